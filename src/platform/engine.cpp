@@ -1,0 +1,417 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/log.h"
+
+namespace sprout {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::map<std::string, Engine::SceneBuilder, std::less<>>& Registry() {
+  static std::map<std::string, Engine::SceneBuilder, std::less<>> r;
+  return r;
+}
+
+// Re-points references that target the original tree at the matching copies.
+class Repointer : public NullInspector {
+ public:
+  explicit Repointer(const std::vector<std::pair<const Object*, Object*>>& map) : map_(map) {}
+  void Reference(std::string_view, RefBase& r, bool (*accepts)(Object*)) override {
+    Object* target = r.GetObject();
+    if (!target) return;
+    for (auto& [from, to] : map_)
+      if (from == target) {
+        if (accepts(to)) r.Reset(to);
+        return;
+      }
+  }
+
+ private:
+  const std::vector<std::pair<const Object*, Object*>>& map_;
+};
+}  // namespace
+
+Engine::Engine() : previous_(g_current) { g_current = this; }
+
+Engine::~Engine() {
+  while (!roots_.empty()) DestroyImmediate(&roots_.back()->gameObject());
+  scheduler_.Sweep();
+  if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(g_current && "no engine is running");
+  return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+// --- Objects -----------------------------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+  auto o = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = o.get();
+  raw->poolIndex_ = pool_.size();
+  pool_.push_back(std::move(o));
+  Transform& t = raw->transform_;
+  t.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(&t);
+  raw->activeInHierarchy_ = parent ? parent->gameObject().activeInHierarchy() : true;
+  return raw;
+}
+
+GameObject* Engine::CopyTree(const GameObject& src, Transform* parent,
+                             std::vector<std::pair<const Object*, Object*>>& map) {
+  GameObject* o = CreateObject(src.name, parent);
+  o->activeSelf_ = src.activeSelf_;
+  o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+  Transform& t = o->transform_;
+  t.localPosition_ = src.transform_.localPosition_;
+  t.localRotation_ = src.transform_.localRotation_;
+  t.localScale_ = src.transform_.localScale_;
+  t.MarkDirty();
+  map.emplace_back(&src, o);
+  map.emplace_back(&src.transform_, &t);
+  for (auto& c : src.components_) {
+    if (c->IsDestroyed()) continue;
+    Component* copy = o->Attach(c->Clone());
+    map.emplace_back(c.get(), copy);
+  }
+  for (Transform* ch : src.transform_.children_) CopyTree(ch->gameObject(), &t, map);
+  return o;
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Transform* parent) {
+  BeginBuild();
+  std::vector<std::pair<const Object*, Object*>> map;
+  GameObject* root = CopyTree(original, parent, map);
+  Repointer repoint(map);
+  for (auto& [from, to] : map)
+    if (auto* c = dynamic_cast<Component*>(to)) c->Inspect(repoint);
+  EndBuild();
+  return root;
+}
+
+void Engine::Destroy(GameObject* o) {
+  if (!o || o->destroyed_ || o->pendingDestroy_) return;
+  o->pendingDestroy_ = true;
+  doomedObjects_.push_back(o);
+}
+
+void Engine::Destroy(Component* c) {
+  if (!c || c->IsDestroyed()) return;
+  doomedComponents_.push_back(c);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* o) {
+  if (!o) return;
+  while (o->parent()) o = o->parent();  // only whole trees survive
+  o->keepAcrossLoads_ = true;
+}
+
+GameObject* Engine::FindByPath(std::string_view path) const {
+  if (path.empty()) return nullptr;
+  std::size_t cut = path.find('/');
+  std::string_view head = path.substr(0, cut);
+  Transform* t = nullptr;
+  for (Transform* r : roots_)
+    if (r->gameObject().name == head) {
+      t = r;
+      break;
+    }
+  while (t && cut != std::string_view::npos) {
+    path = path.substr(cut + 1);
+    cut = path.find('/');
+    t = t->Find(path.substr(0, cut));
+  }
+  return t ? &t->gameObject() : nullptr;
+}
+
+// --- Lifecycle ---------------------------------------------------------------------------------
+
+void Engine::BeginBuild() { ++building_; }
+
+void Engine::EndBuild() {
+  if (--building_ > 0) return;
+  // Components queued during the build are woken and enabled in the order they were added.
+  std::vector<Component*> queue;
+  queue.swap(buildQueue_);
+  for (Component* c : queue) {
+    if (!c || c->IsDestroyed() || !c->owner_->activeInHierarchy()) continue;
+    if (!c->awoken_) Wake(c);
+    if (!c->IsDestroyed() && c->enabled_ && c->owner_->activeInHierarchy()) Enable(c);
+  }
+}
+
+void Engine::OnAttached(Component* c) {
+  if (building_ > 0) {
+    buildQueue_.push_back(c);
+    return;
+  }
+  if (!c->owner_->activeInHierarchy()) return;  // woken on first activation
+  Wake(c);
+  if (!c->IsDestroyed() && c->enabled_ && c->owner_->activeInHierarchy()) Enable(c);
+}
+
+void Engine::Wake(Component* c) {
+  c->awoken_ = true;
+  c->Awake();
+}
+
+void Engine::Enable(Component* c) {
+  if (c->enableCalled_ || c->IsDestroyed()) return;
+  c->enableCalled_ = true;
+  c->activeIndex_ = static_cast<int>(active_.size());
+  active_.push_back(c);
+  if (!c->started_ && !c->queuedForStart_) {
+    c->queuedForStart_ = true;
+    startQueue_.push_back(c);
+  }
+  c->OnEnable();
+}
+
+void Engine::Disable(Component* c) {
+  if (!c->enableCalled_) return;
+  c->enableCalled_ = false;
+  if (c->activeIndex_ >= 0) {
+    active_[static_cast<std::size_t>(c->activeIndex_)] = nullptr;
+    c->activeIndex_ = -1;
+    activeDirty_ = true;
+  }
+  c->OnDisable();
+}
+
+void Engine::ActivateTree(GameObject& o) {
+  o.activeInHierarchy_ = true;
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    if (c->IsDestroyed()) continue;
+    if (building_ > 0) {
+      buildQueue_.push_back(c);
+      continue;
+    }
+    if (!c->awoken_) Wake(c);
+    if (!o.activeInHierarchy_) return;  // Awake deactivated its own object
+    if (c->enabled_ && !c->IsDestroyed()) Enable(c);
+  }
+  for (std::size_t i = 0; i < o.transform_.children_.size(); ++i)
+    o.transform_.children_[i]->gameObject().UpdateActiveInHierarchy(o.activeInHierarchy_);
+}
+
+void Engine::DeactivateTree(GameObject& o) {
+  o.activeInHierarchy_ = false;
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
+    scheduler_.StopAllOf(c);
+    Disable(c);
+  }
+  for (std::size_t i = 0; i < o.transform_.children_.size(); ++i)
+    o.transform_.children_[i]->gameObject().UpdateActiveInHierarchy(false);
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  if (c->IsDestroyed()) return;
+  Disable(c);
+  if (c->awoken_) c->OnDestroy();
+  c->destroyed_ = true;
+  scheduler_.ForgetOwner(c);
+  if (c->queuedForStart_) std::erase(startQueue_, c);
+  std::erase(buildQueue_, c);
+  std::erase(doomedComponents_, c);
+}
+
+void Engine::DestroyTree(GameObject* o) {
+  o->destroyed_ = true;
+  o->transform_.destroyed_ = true;
+  for (auto& c : o->components_) DestroyComponentNow(c.get());
+  for (Transform* ch : o->transform_.children_) DestroyTree(&ch->gameObject());
+}
+
+void Engine::Free(GameObject* o) {
+  // Children first, then this object; pool slots are swapped with the last one.
+  while (!o->transform_.children_.empty()) {
+    Transform* ch = o->transform_.children_.back();
+    o->transform_.children_.pop_back();
+    Free(&ch->gameObject());
+  }
+  std::erase(doomedObjects_, o);
+  std::size_t i = o->poolIndex_;
+  if (i != pool_.size() - 1) {
+    std::swap(pool_[i], pool_.back());
+    pool_[i]->poolIndex_ = i;
+  }
+  pool_.pop_back();
+}
+
+void Engine::DestroyImmediate(GameObject* o) {
+  if (!o || o->destroyed_) return;
+  if (o->activeInHierarchy_) DeactivateTree(*o);
+  DestroyTree(o);
+  Transform& t = o->transform_;
+  auto& siblings = t.parent_ ? t.parent_->children_ : roots_;
+  std::erase(siblings, &t);
+  Free(o);
+}
+
+void Engine::DestroyImmediate(Component* c) {
+  if (!c || c->IsDestroyed()) return;
+  DestroyComponentNow(c);
+  auto& list = c->owner_->components_;
+  std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+// --- Scenes ------------------------------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  Registry()[name] = std::move(builder);
+}
+
+bool Engine::HasScene(std::string_view name) { return Registry().contains(name); }
+
+std::vector<std::string> Engine::SceneNames() {
+  std::vector<std::string> out;
+  for (auto& [name, b] : Registry()) out.push_back(name);
+  return out;
+}
+
+bool Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->sceneName = name;
+  if (!HasScene(name)) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
+    op->failed = true;
+    return op;
+  }
+  asyncLoads_.push_back(op);
+  return op;
+}
+
+void Engine::UnloadScene() {
+  std::vector<GameObject*> doomed;
+  for (Transform* r : roots_)
+    if (!r->gameObject().keepAcrossLoads_) doomed.push_back(&r->gameObject());
+  for (GameObject* o : doomed) DestroyImmediate(o);
+  scheduler_.Sweep();
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  auto it = Registry().find(name);
+  if (it == Registry().end()) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered");
+    return false;
+  }
+  SceneBuilder builder = it->second;
+  UnloadScene();
+  sceneName_ = name;
+  BeginBuild();
+  builder(*this);
+  EndBuild();
+  return true;
+}
+
+// --- Frame -------------------------------------------------------------------------------------
+
+void Engine::SetScreenSize(int w, int h) {
+  screenW_ = std::max(1, w);
+  screenH_ = std::max(1, h);
+}
+
+void Engine::RunStarts() {
+  std::vector<Component*> batch;
+  while (!startQueue_.empty()) {
+    batch.swap(startQueue_);
+    for (Component* c : batch) {
+      c->queuedForStart_ = false;
+      if (c->IsDestroyed() || c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+    batch.clear();
+  }
+}
+
+void Engine::Compact() {
+  if (!activeDirty_) return;
+  std::erase(active_, nullptr);
+  for (std::size_t i = 0; i < active_.size(); ++i) active_[i]->activeIndex_ = static_cast<int>(i);
+  activeDirty_ = false;
+}
+
+void Engine::Frame(double dt) {
+  ++frame_;
+  delta_ = dt;
+  time_ += dt;
+  if (backend_) backend_->PollEvents(*this);
+  input_.BeginFrame();
+
+  constexpr double kFixed = 0.02;
+  fixedAccumulator_ += dt;
+  while (fixedAccumulator_ >= kFixed - 1e-9) {
+    fixedAccumulator_ -= kFixed;
+    for (std::size_t i = 0, n = active_.size(); i < n; ++i)
+      if (Component* c = active_[i]; c && c->started_) c->FixedUpdate();
+  }
+  RunStarts();
+  for (std::size_t i = 0, n = active_.size(); i < n; ++i)
+    if (Component* c = active_[i]; c && c->started_) c->Update();
+  scheduler_.Tick(dt, frame_);
+  for (std::size_t i = 0, n = active_.size(); i < n; ++i)
+    if (Component* c = active_[i]; c && c->started_) c->LateUpdate();
+  Compact();
+  if (backend_) backend_->Render(*this);
+  EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+  while (!doomedComponents_.empty()) {
+    Component* c = doomedComponents_.back();
+    doomedComponents_.pop_back();
+    DestroyImmediate(c);
+  }
+  while (!doomedObjects_.empty()) {
+    GameObject* o = doomedObjects_.back();
+    doomedObjects_.pop_back();
+    DestroyImmediate(o);
+  }
+  scheduler_.Sweep();
+  Compact();
+
+  std::string next;
+  next.swap(pendingScene_);
+  for (std::size_t i = 0; i < asyncLoads_.size(); ++i) {
+    auto& op = asyncLoads_[i];
+    if (op->framesLeft-- > 0) continue;
+    op->isDone = true;
+    op->progress = 1;
+    next = op->sceneName;
+  }
+  std::erase_if(asyncLoads_, [](const auto& op) { return op->isDone; });
+  if (!next.empty()) {
+    LoadSceneNow(next);
+    Compact();
+  }
+}
+
+// --- Application -------------------------------------------------------------------------------
+
+void Engine::OpenURL(const std::string& url) {
+  if (backend_) backend_->OpenURL(url);
+}
+
+bool Engine::isMobilePlatform() const { return backend_ && backend_->IsMobile(); }
+
+}  // namespace sprout
