@@ -1,0 +1,33 @@
+// The small drawing interface every backend implements: textures made and updated, tinted
+// and transformed triangles drawn in order. A GLES2/WebGL device can sit beside the SDL one.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math.h"
+
+namespace sprout {
+
+struct Vertex {
+  Vec2 position;  // screen pixels, origin at the top left
+  Vec2 uv;        // texture coordinates in [0, 1]
+  Color color;    // multiplies the texel
+};
+
+class RenderDevice {
+ public:
+  virtual ~RenderDevice() = default;
+  // An RGBA texture (bytes R, G, B, A in memory); returns its id (> 0), or 0 on failure.
+  virtual int CreateTexture(int width, int height) = 0;
+  // Replaces all texels; `rgba` holds width × height pixels, row-major from the top row.
+  virtual void UpdateTexture(int id, const std::uint8_t* rgba) = 0;
+  virtual void DestroyTexture(int id) = 0;
+  virtual void Clear(Color c) = 0;
+  // Draws `indexCount` indices into `vertices` as triangles; texture 0 draws plain colour.
+  virtual void DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
+}  // namespace sprout
