@@ -8,15 +8,19 @@
 
 namespace sprout {
 
+// How drawn pixels combine with what is already there.
+enum class BlendMode { Alpha, Additive };
+
 struct Vertex {
   Vec2 position;  // screen pixels, origin at the top left
-  Vec2 uv;        // texture coordinates in [0, 1]
+  Vec2 uv;        // texture coordinates in [0, 1], (0, 0) at the top-left corner
   Color color;    // multiplies the texel
 };
 
 class RenderDevice {
  public:
-  virtual ~RenderDevice() = default;
+  // Forgets the device's uploads in the texture cache (texture_cache.cpp).
+  virtual ~RenderDevice();
   // An RGBA texture (bytes R, G, B, A in memory); returns its id (> 0), or 0 on failure.
   virtual int CreateTexture(int width, int height) = 0;
   // Replaces all texels; `rgba` holds width × height pixels, row-major from the top row.
@@ -26,6 +30,8 @@ class RenderDevice {
   // Draws `indexCount` indices into `vertices` as triangles; texture 0 draws plain colour.
   virtual void DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) = 0;
+  // Blending for the draws that follow; Graphics resets it to Alpha before each renderer.
+  virtual void SetBlendMode(BlendMode) {}
   virtual int width() const = 0;
   virtual int height() const = 0;
 };

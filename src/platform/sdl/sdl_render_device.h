@@ -1,0 +1,49 @@
+// The drawing device over an SDL_Renderer: a window's renderer or a software renderer on a
+// surface. Triangles go through SDL_RenderGeometry with per-vertex colour.
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "platform/render_device.h"
+
+namespace sprout {
+
+class SdlRenderDevice : public RenderDevice {
+ public:
+  // Draws with `renderer`, which stays owned by the caller and must outlive the device.
+  explicit SdlRenderDevice(SDL_Renderer* renderer);
+  ~SdlRenderDevice() override;  // destroys the textures it made
+  SdlRenderDevice(const SdlRenderDevice&) = delete;
+  SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+  int CreateTexture(int width, int height) override;
+  void UpdateTexture(int id, const std::uint8_t* rgba) override;
+  void DestroyTexture(int id) override;
+  void Clear(Color c) override;
+  void DrawTriangles(int texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void SetBlendMode(BlendMode mode) override { blend_ = mode; }
+  int width() const override;  // the renderer's output size
+  int height() const override;
+  // Number of live textures (tests).
+  int textureCount() const;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+ private:
+  struct Slot {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+  };
+  SDL_Texture* Find(int id) const;
+
+  SDL_Renderer* renderer_;
+  std::vector<Slot> slots_;          // texture id - 1
+  std::vector<int> free_;            // ids of empty slots
+  std::vector<SDL_Vertex> scratch_;  // kept between draws
+  BlendMode blend_ = BlendMode::Alpha;
+};
+
+}  // namespace sprout

@@ -1,0 +1,138 @@
+#include "platform/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/texture_cache.h"
+
+namespace sprout {
+
+namespace {
+std::uint32_t g_nextId = 0;
+
+Color ReadAt(const std::uint8_t* p) {
+  return {FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
+}
+void WriteAt(std::uint8_t* p, Color c) {
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+}  // namespace
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
+}
+
+Texture::Texture(int width, int height, Color fill, std::string n)
+    : Asset(std::move(n)),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      id_(++g_nextId),
+      texels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
+  Fill(fill);
+}
+
+Texture::~Texture() {
+  TextureCache::Release(id_);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std::string name) {
+  return std::make_shared<Texture>(width, height, fill, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) {
+    Log::Error("texture: cannot convert surface: " + std::string(SDL_GetError()));
+    return nullptr;
+  }
+  auto t = Create(s->w, s->h, Color::Clear(), std::move(name));
+  SDL_LockSurface(s);
+  const auto* src = static_cast<const std::uint8_t*>(s->pixels);
+  const auto row = static_cast<std::size_t>(s->w) * 4;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(t->texels_.data() + static_cast<std::size_t>(y) * row,
+                src + static_cast<std::ptrdiff_t>(y) * s->pitch, row);
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    Log::Error("texture: cannot load " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  auto t = FromSurface(s, path);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!s) {
+    Log::Error("texture: cannot rasterise " + path + ": " + IMG_GetError());
+    return nullptr;
+  }
+  auto t = FromSurface(s, path);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+std::size_t Texture::Offset(int x, int y) const {
+  // Row 0 of the coordinates is the last row in memory.
+  auto row = static_cast<std::size_t>(height_ - 1 - y);
+  return (row * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return Color::Clear();
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return ReadAt(texels_.data() + Offset(x, y));
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  WriteAt(texels_.data() + Offset(x, y), c);
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+  // Texel centres sit at (i + 0.5) / size; blend the four around the sample point.
+  float fx = u * static_cast<float>(width_) - 0.5f;
+  float fy = v * static_cast<float>(height_) - 0.5f;
+  float x0f = std::floor(fx), y0f = std::floor(fy);
+  float tx = fx - x0f, ty = fy - y0f;
+  int x0 = static_cast<int>(x0f), y0 = static_cast<int>(y0f);
+  Color bottom = Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  Color top = Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Lerp(bottom, top, ty);
+}
+
+void Texture::SetPixels(std::span<const Color> pixels) {
+  if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+    Log::Error("texture: SetPixels needs width x height colours");
+    return;
+  }
+  std::size_t i = 0;
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) WriteAt(texels_.data() + Offset(x, y), pixels[i++]);
+}
+
+void Texture::Fill(Color c) {
+  std::uint8_t px[4];
+  WriteAt(px, c);
+  for (std::size_t i = 0; i < texels_.size(); i += 4) std::memcpy(texels_.data() + i, px, 4);
+}
+
+}  // namespace sprout

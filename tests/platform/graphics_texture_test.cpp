@@ -1,0 +1,163 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/graphics_fixture.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+namespace sprout {
+namespace {
+
+using testing::kBlue;
+using testing::kGreen;
+using testing::kRed;
+using testing::Near;
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("sprout_" + std::to_string(::getpid()) + "_" + name);
+}
+
+TEST(Texture, CoordinatesStartBottomLeftAndMemoryStartsWithTheTopRow) {
+  Texture t(3, 2);
+  t.SetPixel(0, 0, kRed);
+  t.SetPixel(2, 1, kBlue);
+  EXPECT_TRUE(Near(t.GetPixel(0, 0), kRed));
+  EXPECT_TRUE(Near(t.GetPixel(-4, -9), kRed)) << "clamped to the edge";
+  EXPECT_TRUE(Near(t.GetPixel(7, 7), kBlue));
+  // Top row first in memory: blue (top right) is texel 2, red (bottom left) texel 3.
+  EXPECT_EQ(t.rgba()[2 * 4 + 2], 255);
+  EXPECT_EQ(t.rgba()[3 * 4 + 0], 255);
+  t.SetPixel(3, 0, kGreen);  // outside: ignored
+  EXPECT_TRUE(Near(t.GetPixel(2, 0), Color::Clear()));
+}
+
+TEST(Texture, SetPixelsTakesTheBottomRowFirstAndRejectsAWrongCount) {
+  Texture t(2, 2, Color::White());
+  const Color four[] = {kRed, kGreen, kBlue, Color::Clear()};
+  t.SetPixels(four);
+  EXPECT_TRUE(Near(t.GetPixel(0, 0), kRed));
+  EXPECT_TRUE(Near(t.GetPixel(1, 0), kGreen));
+  EXPECT_TRUE(Near(t.GetPixel(0, 1), kBlue));
+  const Color three[] = {kGreen, kGreen, kGreen};
+  t.SetPixels(three);
+  EXPECT_TRUE(Near(t.GetPixel(0, 0), kRed));
+}
+
+TEST(Texture, ApplyChangesTheVersion) {
+  Texture t(1, 1);
+  auto before = t.version();
+  t.Apply();
+  EXPECT_NE(t.version(), before);
+  EXPECT_NE(Texture(1, 1).id(), t.id());
+}
+
+TEST(Texture, BilinearSamplesBlendTheNearestTexels) {
+  Texture t(2, 2, Color::Clear());
+  // Columns: black on the left, white on the right; bottom row opaque, top row clear.
+  t.SetPixel(0, 0, {0, 0, 0, 1});
+  t.SetPixel(1, 0, {1, 1, 1, 1});
+  t.SetPixel(0, 1, {0, 0, 0, 0});
+  t.SetPixel(1, 1, {1, 1, 1, 0});
+  struct Case {
+    float u, v, grey, alpha;
+  } cases[] = {{0.25f, 0.25f, 0, 1}, {0.5f, 0.25f, 0.5f, 1}, {0.75f, 0.25f, 1, 1}, {0, 0, 0, 1},
+               {1, 0.25f, 1, 1},     {0.25f, 0.5f, 0, 0.5f}, {0.25f, 1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "u " << c.u << " v " << c.v);
+    EXPECT_TRUE(Near(t.GetPixelBilinear(c.u, c.v), {c.grey, c.grey, c.grey, c.alpha}));
+  }
+}
+
+TEST(Texture, FromSurfaceConvertsAndKeepsTheTopRowOnTop) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(s, nullptr);
+  SDL_Rect top{0, 0, 3, 1};
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  auto t = Texture::FromSurface(s, "surface");
+  SDL_FreeSurface(s);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 3);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_TRUE(Near(t->GetPixel(1, 1), kRed));
+  EXPECT_TRUE(Near(t->GetPixel(1, 0), kBlue));
+}
+
+TEST(Texture, LoadsPngFiles) {
+  auto path = TempFile("load.png");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+  SDL_FreeSurface(s);
+  auto t = Texture::Load(path.string());
+  std::filesystem::remove(path);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 4);
+  EXPECT_EQ(t->height(), 3);
+  EXPECT_TRUE(Near(t->GetPixel(2, 1), kGreen));
+  EXPECT_EQ(Texture::Load(TempFile("missing.png").string()), nullptr);
+}
+
+TEST(Texture, RasterisesSvgAtTheAskedSize) {
+  auto path = TempFile("art.svg");
+  std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" )"
+                      << R"(viewBox="0 0 20 10"><rect x="0" y="0" width="10" height="10" )"
+                      << R"(fill="#ff0000"/><rect x="10" y="0" width="10" height="10" )"
+                      << R"(fill="#0000ff"/></svg>)";
+  auto big = Texture::LoadSvg(path.string(), 64, 32);
+  auto byHeight = Texture::LoadSvg(path.string(), 0, 16);
+  std::filesystem::remove(path);
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->width(), 64);
+  EXPECT_EQ(big->height(), 32);
+  EXPECT_TRUE(Near(big->GetPixel(10, 16), kRed));
+  EXPECT_TRUE(Near(big->GetPixel(54, 16), kBlue));
+  ASSERT_NE(byHeight, nullptr);
+  EXPECT_EQ(byHeight->width(), 32);
+  EXPECT_EQ(byHeight->height(), 16);
+  EXPECT_EQ(Texture::LoadSvg(TempFile("missing.svg").string(), 8, 8), nullptr);
+}
+
+TEST(Sprite, BoundsPlaceThePivotAtTheOrigin) {
+  auto texture = Texture::Create(64, 32);
+  struct Case {
+    Rect rect;
+    Vec2 pivot;
+    float ppu;
+    Rect bounds;
+  } cases[] = {{{0, 0, 64, 32}, {0.5f, 0.5f}, 100, {-0.32f, -0.16f, 0.64f, 0.32f}},
+               {{0, 0, 64, 32}, {0, 0}, 32, {0, 0, 2, 1}},
+               {{16, 8, 32, 16}, {1, 0.25f}, 16, {-2, -0.25f, 2, 1}}};
+  for (const Case& c : cases) {
+    auto s = Sprite::Create(texture, c.rect, c.pivot, c.ppu);
+    Rect b = s->bounds();
+    EXPECT_NEAR(b.x, c.bounds.x, 1e-5f);
+    EXPECT_NEAR(b.y, c.bounds.y, 1e-5f);
+    EXPECT_NEAR(b.width, c.bounds.width, 1e-5f);
+    EXPECT_NEAR(b.height, c.bounds.height, 1e-5f);
+  }
+}
+
+using SpriteDrawTest = testing::GraphicsTest;
+
+TEST_F(SpriteDrawTest, SpriteOfPartOfATextureShowsOnlyThatPart) {
+  // Left half red, right half blue; the sprite takes the right half.
+  auto texture = Texture::Create(40, 20, kRed);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 20; x < 40; ++x) texture->SetPixel(x, y, kBlue);
+  SpriteRenderer* r = AddSprite("part", kRed, {});
+  r->sprite = Sprite::Create(texture, {20, 0, 20, 20});
+  Draw();
+  EXPECT_TRUE(Near(At(-0.08f, 0), kBlue));
+  EXPECT_TRUE(Near(At(0.08f, 0), kBlue));
+  EXPECT_TRUE(Near(At(0.15f, 0), testing::kBackground));
+}
+
+}  // namespace
+}  // namespace sprout
