@@ -1,12 +1,51 @@
 #include "app/run.h"
 
-#include <cstdio>
+#include <chrono>
+#include <iostream>
+
+#include "app/app.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+#include "scenes/scene_catalog.h"
+#include "shell/scene_names.h"
 
 namespace sprout {
 
-int RunMain(int, char**) {
-  std::puts("sprout");
-  return 0;
+int RunMain(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = ParseOptions(args, error);
+  if (!options) {
+    std::cerr << "sprout: " << error << '\n';
+    return 2;
+  }
+  if (options->help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "sprout " << SPROUT_VERSION << '\n';
+    return 0;
+  }
+  if (options->logFile && !Log::ToFile(*options->logFile)) {
+    std::cerr << "sprout: cannot open the log file " << *options->logFile << '\n';
+    return 2;
+  }
+  auto clockSeed = static_cast<std::uint64_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count());
+  Random::InitState(options->seed ? *options->seed : clockSeed);
+  SetPrefsDirectory(options->configDir ? std::filesystem::path(*options->configDir)
+                                       : SettingsStore::DefaultDirectory());
+  RegisterScenes();
+  std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
+  if (!Engine::HasScene(first)) {
+    std::cerr << "sprout: no scene named '" << *options->scene << "'\n";
+    return 2;
+  }
+  App app(*options, first);
+  return app.Run();
 }
 
 }  // namespace sprout

@@ -1,0 +1,123 @@
+#include "app/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+
+#include "app/json_fields.h"
+#include "platform/audio.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/settings_store.h"
+
+namespace sprout {
+
+App::App(const Options& options, std::string firstScene)
+    : options_(options), firstScene_(std::move(firstScene)) {
+  engine_.SetScreenSize(options.width, options.height);
+}
+
+App::~App() { engine_.SetBackend(nullptr); }
+
+int App::Run() { return options_.headless ? RunScript() : RunWindowed(); }
+
+int App::RunScript() {
+  headless_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
+  engine_.SetBackend(headless_.get());
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (*options_.script != "-") {
+    file.open(*options_.script);
+    if (!file) {
+      std::cerr << "sprout: cannot read the script " << *options_.script << '\n';
+      return 2;
+    }
+    in = &file;
+  }
+  engine_.LoadSceneNow(firstScene_);
+  Console console(engine_, *this, std::cout, std::cerr);
+  int status = console.Run(*in);
+  Prefs().Flush();
+  Audio().StopAll();
+  return status;
+}
+
+int App::RunWindowed() {
+  std::string error;
+  WindowConfig config;
+  config.width = options_.width;
+  config.height = options_.height;
+  config.fullscreen = options_.fullscreen;
+  auto backend = SdlBackend::Create(config, error);
+  if (!backend) {
+    std::cerr << "sprout: no display found (" << error
+              << "); to play without a window: sprout --headless --script FILE\n";
+    return 1;
+  }
+  engine_.SetBackend(backend.get());
+  auto sound = StartSdlAudio();
+  engine_.LoadSceneNow(firstScene_);
+
+  const Uint64 rate = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool first = true;
+  while (!engine_.quitRequested()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / static_cast<double>(rate);
+    last = now;
+    // A long stall (window dragged, machine asleep) must not turn into a jump.
+    engine_.Frame(std::clamp(dt, 0.0, 0.1));
+    if (first) {
+      first = false;
+      Log::Info("first frame shown");
+    }
+    if (Prefs().dirty()) Prefs().Flush();
+    double budget = 1.0 / std::max(1, engine_.targetFrameRate);
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  Prefs().Flush();
+  engine_.SetBackend(nullptr);
+  if (sound) sound->Close();
+  return 0;
+}
+
+void App::AdvanceFrame() {
+  engine_.Frame(HeadlessBackend::kFrameTime);
+  if (Prefs().dirty()) Prefs().Flush();
+}
+
+double App::frameTime() const { return HeadlessBackend::kFrameTime; }
+
+bool App::Screenshot(const std::string& path, std::string& error) {
+  if (!headless_) {
+    error = "screenshots are taken headless";
+    return false;
+  }
+  return headless_->Screenshot(engine_, path, error);
+}
+
+nlohmann::ordered_json App::TakeSounds() {
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (PlayRecord& p : Audio().TakePlays())
+    out.push_back(InspectToJson([&](Inspector& in) { p.Inspect(in); }));
+  return out;
+}
+
+nlohmann::ordered_json App::StoredSettings() {
+  SettingsStore& s = Prefs();
+  return InspectToJson([&](Inspector& in) {
+    float effects = s.GetFloat("EffectsVolume", 0.7f), voice = s.GetFloat("VoiceVolume", 0.7f);
+    int sub = s.GetInt("SubstractionsStyle", 0), div = s.GetInt("DivisionStyle", 0);
+    Field(in, "EffectsVolume", effects);
+    Field(in, "VoiceVolume", voice);
+    Field(in, "SubstractionsStyle", sub);
+    Field(in, "DivisionStyle", div);
+  });
+}
+
+}  // namespace sprout

@@ -1,0 +1,389 @@
+#include "app/console.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/json_fields.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace sprout {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream s(line);
+  std::vector<std::string> w;
+  for (std::string t; s >> t;) w.push_back(t);
+  return w;
+}
+
+double Number(const std::string& text, const char* what) {
+  std::size_t used = 0;
+  double v = 0;
+  try {
+    v = std::stod(text, &used);
+  } catch (...) {
+    used = 0;
+  }
+  if (used != text.size() || !std::isfinite(v))
+    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "'");
+  return v;
+}
+
+int Integer(const std::string& text, const char* what) {
+  double v = Number(text, what);
+  if (v != std::floor(v) || std::fabs(v) > 1e9)
+    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "'");
+  return static_cast<int>(v);
+}
+
+// The line after its first `skip` words, trimmed: paths may hold spaces.
+std::string Rest(const std::string& line, int skip) {
+  std::size_t at = 0;
+  for (int i = 0; i < skip; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    at = line.find_first_of(" \t", at);
+  }
+  std::size_t begin = line.find_first_not_of(" \t", at);
+  std::size_t end = line.find_last_not_of(" \t\r");
+  return begin == std::string::npos ? std::string() : line.substr(begin, end - begin + 1);
+}
+
+void Need(const std::vector<std::string>& w, std::size_t min, std::size_t max, const char* usage) {
+  if (w.size() < min || w.size() > max) throw std::invalid_argument(std::string("usage: ") + usage);
+}
+
+// The special pseudo-fields of every object.
+bool ReadObjectField(GameObject& o, const std::string& type, const std::string& field, json& out) {
+  Transform& t = o.transform();
+  auto vec = [](Vec3 v) { return json::array({v.x, v.y, v.z}); };
+  if (type == "Transform") {
+    if (field == "position") out = vec(t.position());
+    else if (field == "localPosition") out = vec(t.localPosition());
+    else if (field == "localScale") out = vec(t.localScale());
+    else if (field == "lossyScale") out = vec(t.lossyScale());
+    else if (field == "eulerAngles") out = vec(t.eulerAngles());
+    else if (field == "localEulerAngles") out = vec(t.localEulerAngles());
+    else return false;
+    // Round away float noise, as component fields are.
+    for (auto& e : out) e = std::round(e.get<double>() * 1e6) / 1e6;
+    return true;
+  }
+  if (type == "GameObject") {
+    if (field == "active") out = o.activeSelf();
+    else if (field == "activeInHierarchy") out = o.activeInHierarchy();
+    else if (field == "name") out = o.name;
+    else return false;
+    return true;
+  }
+  return false;
+}
+
+Vec3 ReadVec3(const json& v) {
+  if (!v.is_array() || v.size() < 2 || v.size() > 3)
+    throw std::invalid_argument("expected [x, y, z], got " + v.dump());
+  for (auto& e : v)
+    if (!e.is_number()) throw std::invalid_argument("expected [x, y, z], got " + v.dump());
+  return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+}
+
+bool WriteObjectField(GameObject& o, const std::string& type, const std::string& field,
+                      const json& v) {
+  Transform& t = o.transform();
+  if (type == "Transform") {
+    if (field == "position") t.SetPosition(ReadVec3(v));
+    else if (field == "localPosition") t.SetLocalPosition(ReadVec3(v));
+    else if (field == "localScale") t.SetLocalScale(ReadVec3(v));
+    else if (field == "eulerAngles") t.SetEulerAngles(ReadVec3(v));
+    else if (field == "localEulerAngles") t.SetLocalEulerAngles(ReadVec3(v));
+    else return false;
+    return true;
+  }
+  if (type == "GameObject") {
+    if (field == "active") {
+      if (!v.is_boolean()) throw std::invalid_argument("expected true or false, got " + v.dump());
+      o.SetActive(v.get<bool>());
+    } else if (field == "name") {
+      if (!v.is_string()) throw std::invalid_argument("expected a string, got " + v.dump());
+      o.name = v.get<std::string>();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A console value: JSON where it parses as JSON, else the bare word as a string.
+json ParseValue(const std::string& text) {
+  json v = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (v.is_discarded()) return json(text);
+  return v;
+}
+
+struct FieldTarget {
+  GameObject* object = nullptr;
+  Component* component = nullptr;  // null for Transform / GameObject pseudo-fields
+  std::string type, field;         // field: the text after "Type."
+};
+
+Component* FirstActiveOfType(Engine& e, const std::string& type, GameObject* within) {
+  Component* found = nullptr;
+  auto visit = [&](auto&& self, GameObject& o) -> void {
+    if (found || !o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+      if (!c->IsDestroyed() && c->TypeName() == type) {
+        found = c.get();
+        return;
+      }
+    for (Transform* ch : o.transform().children()) self(self, ch->gameObject());
+  };
+  if (within) {
+    for (auto& c : within->components())
+      if (!c->IsDestroyed() && c->TypeName() == type) return c.get();
+    return nullptr;
+  }
+  for (Transform* r : e.roots()) visit(visit, r->gameObject());
+  return found;
+}
+
+FieldTarget Resolve(Engine& e, const std::string& path) {
+  FieldTarget t;
+  std::string rest = path;
+  std::size_t colon = path.rfind(':');
+  if (colon != std::string::npos) {
+    std::string objPath = path.substr(0, colon);
+    t.object = e.FindByPath(objPath);
+    if (!t.object) throw std::invalid_argument("no object at '" + objPath + "'");
+    rest = path.substr(colon + 1);
+  }
+  std::size_t dot = rest.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size())
+    throw std::invalid_argument("bad path '" + path + "': expected [OBJECT:]Type.field");
+  t.type = rest.substr(0, dot);
+  t.field = rest.substr(dot + 1);
+  if (t.type == "Transform" || t.type == "GameObject") {
+    if (!t.object) throw std::invalid_argument(t.type + " fields need an object: OBJECT:" + rest);
+    return t;
+  }
+  t.component = FirstActiveOfType(e, t.type, t.object);
+  if (!t.component)
+    throw std::invalid_argument(t.object ? "no " + t.type + " on '" + t.object->Path() + "'"
+                                         : "no active " + t.type + " in the scene");
+  t.object = &t.component->gameObject();
+  return t;
+}
+
+}  // namespace
+
+Console::Console(Engine& engine, ConsoleHost& host, std::ostream& out, std::ostream& err)
+    : engine_(engine), host_(host), out_(out), err_(err) {}
+
+void Console::Print(const json& j) {
+  out_ << j.dump() << '\n';
+  out_.flush();
+}
+
+void Console::Frames(int n) {
+  for (int i = 0; i < n && !quit_; ++i) host_.AdvanceFrame();
+}
+
+void Console::LoadScene(const std::string& name) {
+  std::string full = name + "_a";
+  if (!Engine::HasScene(full)) {
+    if (!Engine::HasScene(name)) throw std::invalid_argument("no scene named '" + name + "'");
+    full = name;
+  }
+  engine_.LoadSceneNow(full);
+  // Run frames until every component has had its Start (a scene that loads another at once
+  // settles on the one it loads).
+  for (int i = 0; i < 600; ++i) {
+    host_.AdvanceFrame();
+    if (engine_.AllStarted()) break;
+  }
+}
+
+void Console::Touch(const std::string& what, int id, float x, float y) {
+  Camera* cam = Camera::main();
+  if (!cam && what != "up") throw std::invalid_argument("the scene has no camera");
+  InputState& in = engine_.input();
+  if (what == "down") {
+    Vec3 s = cam->WorldToScreenPoint({x, y, 0});
+    in.FingerDown(id, s.xy());
+  } else if (what == "move") {
+    Vec3 s = cam->WorldToScreenPoint({x, y, 0});
+    in.FingerMove(id, s.xy());
+  } else {
+    in.FingerUp(id);
+  }
+  host_.AdvanceFrame();
+}
+
+json Console::Get(const std::string& path) {
+  FieldTarget t = Resolve(engine_, path);
+  if (!t.component) {
+    json v;
+    if (!ReadObjectField(*t.object, t.type, t.field, v))
+      throw std::invalid_argument("no field '" + t.field + "' on " + t.type);
+    return v;
+  }
+  std::vector<PathStep> steps;
+  if (!ParseFieldPath(t.field, steps)) throw std::invalid_argument("bad field '" + t.field + "'");
+  json fields = FieldsToJson(*t.component);
+  if (steps.size() == 1 && steps[0].name == "enabled" && !fields.contains("enabled"))
+    return t.component->enabled();
+  const json* v = FindField(fields, steps);
+  if (!v) throw std::invalid_argument("no field '" + t.field + "' on " + t.type);
+  return *v;
+}
+
+void Console::Set(const std::string& path, const std::string& text) {
+  FieldTarget t = Resolve(engine_, path);
+  json value = ParseValue(text);
+  if (!t.component) {
+    if (!WriteObjectField(*t.object, t.type, t.field, value))
+      throw std::invalid_argument("no field '" + t.field + "' on " + t.type);
+    return;
+  }
+  std::vector<PathStep> steps;
+  if (!ParseFieldPath(t.field, steps)) throw std::invalid_argument("bad field '" + t.field + "'");
+  if (steps.size() == 1 && steps[0].name == "enabled" && value.is_boolean()) {
+    json fields = FieldsToJson(*t.component);
+    if (!fields.contains("enabled")) {
+      t.component->SetEnabled(value.get<bool>());
+      return;
+    }
+  }
+  std::string error;
+  if (!WriteField(*t.component, steps, value, error))
+    throw std::invalid_argument(t.type + "." + t.field + ": " + error);
+}
+
+json Console::Find(const std::string& type) {
+  json out = json::array();
+  auto visit = [&](auto&& self, GameObject& o) -> void {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+      if (!c->IsDestroyed() && c->TypeName() == type) {
+        out.push_back(o.Path());
+        break;
+      }
+    for (Transform* ch : o.transform().children()) self(self, ch->gameObject());
+  };
+  for (Transform* r : engine_.roots()) visit(visit, r->gameObject());
+  return out;
+}
+
+bool Console::Execute(const std::string& line, int lineNumber) {
+  std::vector<std::string> w = Words(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& cmd = w[0];
+  try {
+    if (cmd == "scene") {
+      Need(w, 2, 2, "scene NAME");
+      LoadScene(w[1]);
+    } else if (cmd == "frames") {
+      Need(w, 2, 2, "frames N");
+      int n = Integer(w[1], "frame count");
+      if (n < 0) throw std::invalid_argument("bad frame count '" + w[1] + "'");
+      Frames(n);
+    } else if (cmd == "seconds") {
+      Need(w, 2, 2, "seconds S");
+      double s = Number(w[1], "seconds");
+      if (s < 0) throw std::invalid_argument("bad seconds '" + w[1] + "'");
+      double start = engine_.time();
+      while (engine_.time() - start < s - 1e-9 && !quit_) host_.AdvanceFrame();
+    } else if (cmd == "down" || cmd == "move") {
+      Need(w, 4, 4, "down|move ID X Y");
+      Touch(cmd, Integer(w[1], "finger"), static_cast<float>(Number(w[2], "x")),
+            static_cast<float>(Number(w[3], "y")));
+    } else if (cmd == "up") {
+      Need(w, 2, 2, "up ID");
+      Touch(cmd, Integer(w[1], "finger"), 0, 0);
+    } else if (cmd == "tap") {
+      Need(w, 3, 3, "tap X Y");
+      float x = static_cast<float>(Number(w[1], "x")), y = static_cast<float>(Number(w[2], "y"));
+      Touch("down", 0, x, y);
+      host_.AdvanceFrame();
+      Touch("up", 0, x, y);
+    } else if (cmd == "drag") {
+      Need(w, 5, 6, "drag X1 Y1 X2 Y2 [N]");
+      float x1 = static_cast<float>(Number(w[1], "x1")), y1 = static_cast<float>(Number(w[2], "y1"));
+      float x2 = static_cast<float>(Number(w[3], "x2")), y2 = static_cast<float>(Number(w[4], "y2"));
+      int n = w.size() == 6 ? Integer(w[5], "step count") : 10;
+      if (n < 1) throw std::invalid_argument("bad step count '" + w[5] + "'");
+      Touch("down", 0, x1, y1);
+      for (int i = 1; i <= n; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(n);
+        Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+      }
+      Touch("up", 0, x2, y2);
+    } else if (cmd == "get") {
+      Need(w, 2, 99, "get PATH");
+      Print(Get(Rest(line, 1)));
+    } else if (cmd == "set") {
+      if (w.size() < 3) throw std::invalid_argument("usage: set PATH VALUE");
+      // The value is the rest of the line, so strings and arrays may hold spaces.
+      std::size_t at = line.find(w[1]) + w[1].size();
+      std::string value = line.substr(line.find_first_not_of(" \t", at));
+      while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+        value.pop_back();
+      Set(w[1], value);
+    } else if (cmd == "find") {
+      Need(w, 2, 2, "find Type");
+      Print(Find(w[1]));
+    } else if (cmd == "dump") {
+      if (w.size() >= 2) {
+        std::string path = Rest(line, 1);
+        GameObject* o = engine_.FindByPath(path);
+        if (!o) throw std::invalid_argument("no object at '" + path + "'");
+        Print(DumpObject(*o));
+      } else {
+        json roots = json::array();
+        for (Transform* r : engine_.roots()) roots.push_back(DumpObject(r->gameObject()));
+        Print({{"scene", engine_.activeSceneName()}, {"objects", std::move(roots)}});
+      }
+    } else if (cmd == "screenshot") {
+      Need(w, 2, 2, "screenshot FILE");
+      std::string error;
+      if (!host_.Screenshot(w[1], error)) throw std::invalid_argument(error);
+    } else if (cmd == "log") {
+      Need(w, 1, 1, "log");
+      Print(Log::TakeRecent());
+    } else if (cmd == "sounds") {
+      Need(w, 1, 1, "sounds");
+      Print(host_.TakeSounds());
+    } else if (cmd == "settings") {
+      Need(w, 1, 1, "settings");
+      Print(host_.StoredSettings());
+    } else if (cmd == "quit") {
+      Need(w, 1, 1, "quit");
+      quit_ = true;
+    } else {
+      throw std::invalid_argument("unknown command '" + cmd + "'");
+    }
+  } catch (const std::exception& e) {
+    err_ << "line " << lineNumber << ": " << e.what() << '\n';
+    err_.flush();
+    return false;
+  }
+  return true;
+}
+
+int Console::Run(std::istream& in) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && !engine_.quitRequested() && std::getline(in, line)) {
+    ++number;
+    if (!Execute(line, number)) return 2;
+  }
+  return 0;
+}
+
+}  // namespace sprout

@@ -1,0 +1,60 @@
+// The automation console: drives the running game one command a line.
+//
+// Commands that print write exactly one line of JSON to the output. A command that cannot be
+// carried out writes "line N: reason" to the error stream and ends the run with status 2.
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace sprout {
+
+class Engine;
+
+// What the console needs from the program that hosts it.
+class ConsoleHost {
+ public:
+  virtual ~ConsoleHost() = default;
+  // Runs one frame at the fixed frame time.
+  virtual void AdvanceFrame() = 0;
+  virtual double frameTime() const = 0;
+  // Writes the current frame as PNG; false with a reason on failure.
+  virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+  // Sounds played since the previous call, as JSON objects.
+  virtual nlohmann::ordered_json TakeSounds() = 0;
+  // The stored settings as the store holds them now.
+  virtual nlohmann::ordered_json StoredSettings() = 0;
+};
+
+class Console {
+ public:
+  Console(Engine& engine, ConsoleHost& host, std::ostream& out, std::ostream& err);
+
+  // Reads and runs commands until the end of the input or `quit`; returns the exit status.
+  int Run(std::istream& in);
+  // Runs one line (already numbered); false when it failed (the reason is written).
+  bool Execute(const std::string& line, int lineNumber);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  struct Failure {
+    std::string reason;
+  };
+  void Print(const nlohmann::ordered_json& j);
+  void Frames(int n);
+  void Touch(const std::string& what, int id, float x, float y);
+  void LoadScene(const std::string& name);
+  nlohmann::ordered_json Get(const std::string& path);
+  void Set(const std::string& path, const std::string& value);
+  nlohmann::ordered_json Find(const std::string& type);
+
+  Engine& engine_;
+  ConsoleHost& host_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quit_ = false;
+};
+
+}  // namespace sprout

@@ -1,0 +1,37 @@
+#include "platform/headless/headless_backend.h"
+
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/headless/offscreen.h"
+#include "platform/log.h"
+
+namespace sprout {
+
+HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {}
+HeadlessBackend::~HeadlessBackend() = default;
+
+void HeadlessBackend::PollEvents(Engine& engine) { engine.SetScreenSize(width_, height_); }
+
+void HeadlessBackend::OpenURL(const std::string& url) {
+  urls_.push_back(url);
+  Log::Info("open URL: " + url);
+}
+
+bool HeadlessBackend::Screenshot(Engine& engine, const std::string& path, std::string& error) {
+  if (!target_) {
+    target_ = std::make_unique<OffscreenTarget>(width_, height_);
+    if (!target_->ok()) {
+      error = "cannot make an offscreen surface: " + target_->error();
+      target_.reset();
+      return false;
+    }
+  }
+  Graphics::Render(engine, target_->device());
+  if (!target_->SavePng(path)) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace sprout

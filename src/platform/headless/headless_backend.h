@@ -1,0 +1,38 @@
+// The backend for tests and automation: no display, no audio device, fixed frame time.
+// Frames are drawn into an offscreen surface by the same drawing code as the window's, on
+// demand (a screenshot), so the console's pictures are real frames.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace sprout {
+
+class OffscreenTarget;
+
+class HeadlessBackend : public Backend {
+ public:
+  static constexpr double kFrameTime = 1.0 / 30.0;
+
+  HeadlessBackend(int width, int height);
+  ~HeadlessBackend() override;
+
+  void PollEvents(Engine& engine) override;
+  void Render(Engine&) override {}  // drawn only when a picture is asked for
+  void OpenURL(const std::string& url) override;
+
+  // Draws the current scene and writes it as PNG; false with a reason on failure.
+  bool Screenshot(Engine& engine, const std::string& path, std::string& error);
+  // URLs the game asked to open, in order.
+  const std::vector<std::string>& openedUrls() const { return urls_; }
+
+ private:
+  int width_, height_;
+  std::unique_ptr<OffscreenTarget> target_;
+  std::vector<std::string> urls_;
+};
+
+}  // namespace sprout

@@ -1,0 +1,199 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_render_device.h"
+
+extern char** environ;
+
+namespace sprout {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::string& error) {
+  // A touch counts once: as a touch, never also as a mouse click (and the reverse).
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+#ifdef __linux__
+  // Without a display server SDL only probes and complains; say it in one line instead.
+  auto unset = [](const char* v) { return !std::getenv(v) || !*std::getenv(v); };
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    error = "DISPLAY and WAYLAND_DISPLAY are not set";
+    return nullptr;
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  // SDL falls back to an invisible offscreen driver when it finds no display; a window nobody
+  // can see is no window, unless that driver was asked for by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    error = "no display found";
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  b->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+  if (!b->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(b->window_, 480, 300);
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  device_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::DrawableSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+
+Vec2 SdlBackend::ToPixels(float x, float y) const {
+  int ww, wh, dw, dh;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  DrawableSize(dw, dh);
+  float sx = static_cast<float>(dw) / static_cast<float>(std::max(1, ww));
+  float sy = static_cast<float>(dh) / static_cast<float>(std::max(1, wh));
+  return {x * sx, static_cast<float>(dh) - y * sy};
+}
+
+int SdlBackend::FingerFor(SDL_FingerID id, bool allocate) {
+  auto it = fingers_.find(id);
+  if (it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  // The smallest identifier not in use, so the first finger down is finger 0.
+  int n = 0;
+  for (bool used = true; used; ++n) {
+    used = (n == 0 && mouseFinger_);
+    for (auto& [sdl, ours] : fingers_) used |= ours == n;
+    if (!used) break;
+  }
+  fingers_[id] = n;
+  return n;
+}
+
+void SdlBackend::ToggleFullscreen() {
+  bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlBackend::PollEvents(Engine& engine) {
+  for (auto it = children_.begin(); it != children_.end();) {
+    int status;
+    it = waitpid(*it, &status, WNOHANG) != 0 ? children_.erase(it) : it + 1;
+  }
+  InputState& in = engine.input();
+  int dw, dh;
+  DrawableSize(dw, dh);
+  engine.SetScreenSize(dw, dh);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        engine.Quit();
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_F11 && e.type == SDL_KEYDOWN) ToggleFullscreen();
+        in.KeyEvent(e.key.keysym.sym, e.type == SDL_KEYDOWN);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        in.MouseButton(b, down);
+        Vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        in.MouseMove(p);
+        if (b != 0) break;
+        // On a desktop the left button is finger 0.
+        if (down && !mouseFinger_ && std::none_of(fingers_.begin(), fingers_.end(),
+                                                  [](auto& f) { return f.second == 0; })) {
+          mouseFinger_ = true;
+          in.FingerDown(0, p);
+        } else if (!down && mouseFinger_) {
+          mouseFinger_ = false;
+          in.FingerMove(0, p);
+          in.FingerUp(0);
+        }
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        Vec2 p = ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        in.MouseMove(p);
+        if (mouseFinger_) in.FingerMove(0, p);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        Vec2 p{e.tfinger.x * static_cast<float>(dw), (1.0f - e.tfinger.y) * static_cast<float>(dh)};
+        int id = FingerFor(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        if (e.type == SDL_FINGERDOWN) {
+          in.FingerDown(id, p);
+        } else if (e.type == SDL_FINGERMOTION) {
+          in.FingerMove(id, p);
+        } else {
+          in.FingerMove(id, p);
+          in.FingerUp(id);
+          fingers_.erase(e.tfinger.fingerId);
+        }
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          // A finger or button held when the window loses focus would never be released.
+          for (auto& [sdl, ours] : fingers_) in.FingerUp(ours, true);
+          fingers_.clear();
+          if (mouseFinger_) in.FingerUp(0, true);
+          mouseFinger_ = false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::Render(Engine& engine) {
+  Graphics::Render(engine, *device_);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::OpenURL(const std::string& url) {
+  // The URL is one argument of the opener; no shell ever sees it.
+  std::string opener = "xdg-open";
+  char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) == 0)
+    children_.push_back(pid);
+  else
+    Log::Warning("could not start the URL opener for " + url);
+}
+
+}  // namespace sprout

@@ -1,0 +1,82 @@
+// A small key/value store of named ints, floats and strings that persists between runs.
+//
+// The values live in `settings.txt` in the store's folder, a UTF-8 text file:
+//
+//   # sprout settings 1
+//   EffectsVolume float 0.7
+//   DivisionStyle int 0
+//   PlayerName string Ada Lovelace
+//
+// The first line names the format; after it each line is `key type value`, with `type` one of
+// int, float, string. Floats are written in the shortest form that reads back the same number.
+// Keys and string values are percent-escaped (`%25` for '%', `%20` for a space in a key, `%0A`
+// for a line break, and every other control byte likewise); a string value is the rest of the
+// line after the type and one space. Blank lines and lines starting with '#' are ignored; when a
+// key appears twice the last line wins.
+//
+// Writes go to a temporary file in the same folder, which is synced, renamed over settings.txt,
+// and then the folder is synced: a crash leaves either the old file or the new one. A file that
+// cannot be read or parsed yields the defaults and is moved aside to
+// `settings.txt.damaged-<unix time>[-n]` (an earlier kept file is never replaced), with one line
+// in the log. When the folder cannot be written the values stay in memory, the game goes on, and
+// the log says so once. Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/settings_file.h"
+
+namespace sprout {
+
+class SettingsStore {
+ public:
+  // Reads `dir`/settings.txt (absent: empty store). An empty `dir` keeps the values in memory only.
+  static SettingsStore Open(std::filesystem::path dir);
+  // `$XDG_CONFIG_HOME/sprout` when that variable is an absolute path, else `~/.config/sprout`.
+  static std::filesystem::path DefaultDirectory();
+
+  // The stored value, or `def` when the key is absent or holds another type.
+  int GetInt(std::string_view key, int def = 0) const;
+  float GetFloat(std::string_view key, float def = 0) const;
+  std::string GetString(std::string_view key, std::string_view def = {}) const;
+  // Stores a value (replacing one of any type); written at the next Flush. Empty keys are ignored.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes the file when something changed. True when the file holds every value. After a failed
+  // write the next attempt waits for the next change.
+  bool Flush();
+  // True when values changed since the last successful write.
+  bool dirty() const { return dirty_; }
+  const std::filesystem::path& directory() const { return dir_; }
+  std::filesystem::path filePath() const;
+
+ private:
+  using Value = settings_file::Value;
+  explicit SettingsStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  void Load();
+  void Put(std::string_view key, Value v);
+  bool Write();
+  void ReportWriteFailure(const std::string& why);
+
+  std::filesystem::path dir_;
+  settings_file::Values values_;
+  bool dirty_ = false;
+  bool retryOnChange_ = false;  // a write failed; try again when a value changes
+  bool readOnly_ = false;       // a damaged file could not be moved aside: never overwrite it
+  bool writeFailureReported_ = false;
+};
+
+// The process-wide store, opened on first use in the folder SetPrefsDirectory named (else the
+// default folder).
+SettingsStore& Prefs();
+// Names the folder of the process-wide store; an open store is flushed and the new one read.
+void SetPrefsDirectory(std::filesystem::path dir);
+
+}  // namespace sprout

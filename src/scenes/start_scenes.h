@@ -1,0 +1,13 @@
+// The start-up scene and the intro (menu) scene.
+#pragma once
+
+namespace sprout {
+
+class Engine;
+
+// Shows the board colour for one frame and opens the intro scene.
+void BuildStartScene(Engine& engine);
+// The menu scene; its balloon pages come with the menu.
+void BuildIntroScene(Engine& engine);
+
+}  // namespace sprout

@@ -1,0 +1,158 @@
+// Runs the real program: command line, the console over a pipe, the settings file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+namespace sprout {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("sprout-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs sprout with `args`, feeding `script` on standard input.
+  RunResult Run(const std::string& args, const std::string& script = "") {
+    fs::path in = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
+    std::ofstream(in) << script;
+    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + SPROUT_BINARY +
+                      " " + args + " < " + in.string() + " > " + out.string() + " 2> " +
+                      err.string();
+    RunResult r;
+    int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream o, e;
+    o << std::ifstream(out).rdbuf();
+    e << std::ifstream(err).rdbuf();
+    r.out = o.str();
+    r.err = e.str();
+    return r;
+  }
+  std::string Headless() { return "--headless --script - --seed 7 --config-dir " + (dir / "config").string(); }
+};
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+  std::vector<nlohmann::json> v;
+  std::istringstream s(text);
+  for (std::string l; std::getline(s, l);) v.push_back(nlohmann::json::parse(l));
+  return v;
+}
+
+TEST_F(CliTest, BadOptionsNameTheOptionAndExitWithTwo) {
+  struct Case {
+    const char* args;
+    const char* message;
+  } cases[] = {{"--bogus", "unknown option '--bogus'"},
+               {"--size 12", "--size"},
+               {"--seed x", "--seed"},
+               {"--scene", "--scene needs a value"},
+               {"--headless", "--headless needs --script"},
+               {"--headless --script - --scene NoSuchScene", "no scene named 'NoSuchScene'"}};
+  for (const Case& c : cases) {
+    RunResult r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+  EXPECT_EQ(Run("--version").status, 0);
+  EXPECT_NE(Run("--help").out.find("--headless"), std::string::npos);
+}
+
+TEST_F(CliTest, AScriptOverTheConsoleCommands) {
+  fs::path shot = dir / "frame.png";
+  RunResult r = Run(Headless(), "scene IntroScene\nframes 2\nseconds 0.5\nfind Camera\n"
+                                "get Camera.orthographicSize\nset Camera.orthographicSize 2\n"
+                                "get MainCamera:Camera.orthographicSize\ndump MainCamera\n"
+                                "tap 0 0\ndrag 0 0 1 1 3\ndown 1 0 0\nmove 1 0.5 0\nup 1\n"
+                                "screenshot " + shot.string() + "\nlog\nsounds\nsettings\nquit\n"
+                                "frames 1\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto lines = JsonLines(r.out);
+  ASSERT_EQ(lines.size(), 7u) << r.out;
+  EXPECT_EQ(lines[0], nlohmann::json::parse(R"(["MainCamera"])"));
+  EXPECT_EQ(lines[1], 1.68);
+  EXPECT_EQ(lines[2], 2);
+  EXPECT_EQ(lines[3]["name"], "MainCamera");
+  EXPECT_TRUE(lines[4].is_array());
+  EXPECT_TRUE(lines[5].is_array());
+  EXPECT_EQ(r.out.substr(r.out.rfind('{')),
+            "{\"EffectsVolume\":0.7,\"VoiceVolume\":0.7,\"SubstractionsStyle\":0,\"DivisionStyle\":0}\n");
+  // A real PNG of the frame.
+  std::ifstream png(shot, std::ios::binary);
+  char magic[8] = {};
+  png.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST_F(CliTest, SettingsWrittenByOneProcessAreReadByTheNext) {
+  {
+    SettingsStore store = SettingsStore::Open(dir / "config");
+    store.SetFloat("EffectsVolume", 0.25f);
+    store.SetFloat("VoiceVolume", 1.0f);
+    store.SetInt("SubstractionsStyle", 1);
+    store.SetInt("DivisionStyle", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  RunResult r = Run(Headless(), "settings\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out),
+            nlohmann::json::parse(
+                R"({"EffectsVolume":0.25,"VoiceVolume":1,"SubstractionsStyle":1,"DivisionStyle":1})"));
+}
+
+TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {
+  std::ofstream(dir / "config" / "settings.txt") << "\x01\x02 not settings at all\n";
+  RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(), "settings\nframes 3\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(nlohmann::json::parse(r.out)["EffectsVolume"], 0.7);
+  int kept = 0;
+  for (auto& e : fs::directory_iterator(dir / "config"))
+    kept += e.path().filename().string().rfind("settings.txt.damaged", 0) == 0;
+  EXPECT_EQ(kept, 1);
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("settings"), std::string::npos) << log.str();
+}
+
+TEST_F(CliTest, AFailedCommandNamesItsLine) {
+  RunResult r = Run(Headless(), "frames 1\nget Nothing.here\nframes 1\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, WithoutADisplayTheWindowedGameSaysSoInOneLine) {
+  std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                    SPROUT_BINARY + " --config-dir " + (dir / "config").string() + " 2> " +
+                    (dir / "err.txt").string();
+  int raw = std::system(cmd.c_str());
+  std::stringstream e;
+  e << std::ifstream(dir / "err.txt").rdbuf();
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  EXPECT_NE(e.str().find("no display"), std::string::npos) << e.str();
+  EXPECT_NE(e.str().find("--headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sprout
