@@ -159,6 +159,7 @@ TEST_F(ConsoleTest, DumpCutsLongListsAndSecondsCountFrameTime) {
 }
 
 struct BadLine {
+  const char* name;
   const char* script;
   const char* reason;  // part of the message
 };
@@ -174,15 +175,17 @@ TEST_P(ConsoleErrorTest, StopsWithStatusTwoNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ConsoleErrorTest,
-    ::testing::Values(BadLine{"jump 3", "unknown command"}, BadLine{"frames x", "bad frame count"},
-                      BadLine{"get Nobody.field", "no active Nobody"},
-                      BadLine{"get Nowhere:Probe.speed", "no object"},
-                      BadLine{"get Probe.nothing", "no field"},
-                      BadLine{"set Probe.speed fast", "expected a number"},
-                      BadLine{"set Probe.mood Angry", "expected one of Calm, Happy, Sad"},
-                      BadLine{"set Probe.pairs 3", "record or a list"},
-                      BadLine{"screenshot /tmp/x.png", "no screen here"},
-                      BadLine{"scene Missing", "no scene named"}));
+    ::testing::Values(BadLine{"UnknownCommand", "jump 3", "unknown command"},
+                      BadLine{"BadCount", "frames x", "bad frame count"},
+                      BadLine{"NoSuchType", "get Nobody.field", "no active Nobody"},
+                      BadLine{"NoSuchObject", "get Nowhere:Probe.speed", "no object"},
+                      BadLine{"NoSuchField", "get Probe.nothing", "no field"},
+                      BadLine{"WrongType", "set Probe.speed fast", "expected a number"},
+                      BadLine{"NoSuchMember", "set Probe.mood Angry", "expected one of Calm, Happy, Sad"},
+                      BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
+                      BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
+                      BadLine{"NoSuchScene", "scene Missing", "no scene named"}),
+    [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace sprout
