@@ -7,6 +7,8 @@
 
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/texture.h"
+#include "platform/texture_cache.h"
 #include "platform/time.h"
 
 namespace sprout {
@@ -26,33 +28,24 @@ void ForEachSystem(GameObject& o, bool withChildren, F&& f) {
   for (Transform* child : o.transform().children()) ForEachSystem(child->gameObject(), true, f);
 }
 
-// A white dot whose alpha is solid in the inner half and falls smoothly to 0 at the rim. Made
-// once per device; a device lives as long as the program's window (or headless backend).
+// A white dot whose alpha is solid in the inner half and falls smoothly to 0 at the rim, made
+// once and uploaded to each device through the texture cache like any other texture.
 int DotTexture(RenderDevice& device) {
-  static std::vector<std::pair<const RenderDevice*, int>> cache;
-  for (const auto& [d, id] : cache)
-    if (d == &device) return id;
-  int id = device.CreateTexture(kDotSize, kDotSize);
-  if (id > 0) {
-    std::vector<std::uint8_t> rgba(kDotSize * kDotSize * 4);
+  static const std::shared_ptr<Texture> dot = [] {
+    auto t = Texture::Create(kDotSize, kDotSize, Color::Clear(), "particle_dot");
     const float c = kDotSize / 2.0f;
     for (int y = 0; y < kDotSize; ++y) {
       for (int x = 0; x < kDotSize; ++x) {
         float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
         float r = std::sqrt(dx * dx + dy * dy) / c;
         float s = Clamp01((r - 0.5f) / 0.5f);
-        float a = 1.0f - s * s * (3 - 2 * s);
-        std::uint8_t* px = &rgba[static_cast<std::size_t>((y * kDotSize + x) * 4)];
-        px[0] = px[1] = px[2] = 255;
-        px[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        t->SetPixel(x, y, Color{1, 1, 1, 1.0f - s * s * (3 - 2 * s)});
       }
     }
-    device.UpdateTexture(id, rgba.data());
-  } else {
-    id = 0;  // plain quads from now on
-  }
-  cache.emplace_back(&device, id);
-  return id;
+    t->Apply();
+    return t;
+  }();
+  return TextureCache::Acquire(device, *dot);  // 0 (plain quads) when it cannot be made
 }
 
 }  // namespace
