@@ -1,0 +1,26 @@
+// The board's art: SVG files under assets/art/, rasterised at the size they are drawn and
+// cached.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+namespace sprout {
+
+// The drawing `name` (e.g. "slot_box", ".svg" optional) at `width` × `height` texels, stretched
+// if its aspect differs (one size 0 keeps the aspect). Null when the file is missing or
+// unreadable (logged once).
+std::shared_ptr<Texture> ArtTexture(std::string_view name, int width, int height);
+// The drawing as a sprite `worldWidth` × `worldHeight` units, pivoted at its centre, rasterised
+// at `pixelsPerUnit` texels a unit (one size 0 keeps the aspect). Null as for ArtTexture.
+std::shared_ptr<Sprite> ArtSprite(std::string_view name, float worldWidth, float worldHeight,
+                                  float pixelsPerUnit);
+// The file ArtTexture reads for `name`.
+std::string ArtPath(std::string_view name);
+// Drops every cached drawing.
+void ClearArtCache();
+
+}  // namespace sprout

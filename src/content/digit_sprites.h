@@ -1,0 +1,33 @@
+// The sprites of written numbers on the exercise board: the ten digits and the marks of a
+// carried or borrowed ten.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/sprite.h"
+
+namespace sprout {
+
+// Indices into MakeDigitSprites' result after the digits 0-9.
+enum DigitMark : int {
+  kLeadingOne = 10,  // the "1" of a carried ten written in front of a digit (bold, smaller)
+  kPlusOne = 11,     // "+1" raised above-right of a digit
+  kMinusOne = 12,    // "−1" raised above-right of a digit
+  kCarryPlus = 13,   // a small "+" for a carry
+  kDigitSpriteCount = 14,
+};
+
+// How tall the ink of a digit is at local scale 1, in world units.
+inline constexpr float kDigitHeight = 0.55f;
+
+// The 14 sprites (digits 0-9, then the marks above) rendered at `pixelsPerUnit`; an entry is
+// null when its font is missing.
+std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit);
+
+// Texels per world unit that make one world unit cover as many screen pixels as it is drawn
+// with: a screen `screenHeight` pixels high, a camera of half-height `orthographicSize`, times
+// `safety` for scaling up (a tile lifted under the finger).
+float PixelsPerUnitForScreen(int screenHeight, float orthographicSize, float safety = 1.0f);
+
+}  // namespace sprout

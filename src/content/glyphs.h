@@ -1,0 +1,38 @@
+// Text rendered with the system's fonts: Andika for letters, digits and signs, Noto Color Emoji
+// for pictures. Glyphs come out white with alpha so a sprite renderer's colour tints them;
+// emoji keep their own colours. Everything is made at first use and cached.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+namespace sprout {
+
+enum class Font { kRegular, kBold, kEmoji };
+
+// The font file in use for `font`; empty when none is found.
+std::string FontPath(Font font);
+// Uses `path` for `font` from now on (a port that ships its own fonts, tests); empty restores
+// the system search. Forgets what was cached for that font.
+void OverrideFontFile(Font font, std::string path);
+
+// The font size in pixels at which the ink of `glyph` is `inkPixels` tall; 0 without the font.
+int PixelHeightForInk(Font font, char32_t glyph, float inkPixels);
+
+// `text` (UTF-8) at a font size of `pixelHeight` pixels, trimmed to its ink plus a small clear
+// margin. Null when the font is missing (logged once) or the text has no ink.
+std::shared_ptr<Texture> GlyphTexture(std::string_view text, Font font, int pixelHeight);
+// The same as a sprite pivoted at its centre, `pixelsPerUnit` texels to a world unit.
+std::shared_ptr<Sprite> GlyphSprite(std::string_view text, Font font, int pixelHeight,
+                                    float pixelsPerUnit);
+// The clear border GlyphTexture leaves around the ink at a font size.
+int GlyphMargin(int pixelHeight);
+
+// Drops every cached glyph (the fonts stay open).
+void ClearGlyphCache();
+
+}  // namespace sprout

@@ -1,0 +1,126 @@
+#include "content/art.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "content/asset_paths.h"
+#include "content/texel_stats.h"
+#include "platform/log.h"
+
+namespace sprout {
+namespace {
+
+struct ArtCase {
+  const char* name;
+  int width, height;
+  bool tinted;  // drawn in greys so that the board's colour decides its look
+};
+
+class BoardArt : public ::testing::TestWithParam<ArtCase> {};
+
+TEST_P(BoardArt, RasterisesAtTheAskedSizeWithVisiblePixels) {
+  const ArtCase& c = GetParam();
+  auto t = ArtTexture(c.name, c.width, c.height);
+  ASSERT_TRUE(t) << c.name;
+  EXPECT_EQ(t->width(), c.width);
+  EXPECT_EQ(t->height(), c.height);
+  const int texels = c.width * c.height;
+  EXPECT_GT(testing::CountInk(*t, 0.05f), texels / 20) << c.name;
+  if (!c.tinted) return;
+  int coloured = 0;
+  for (int i = 0; i < texels; ++i) {
+    const std::uint8_t* p = t->rgba() + i * 4;
+    if (p[3] < 26) continue;
+    if (std::abs(p[0] - p[1]) > 3 || std::abs(p[1] - p[2]) > 3) ++coloured;
+  }
+  EXPECT_EQ(coloured, 0) << c.name << " has colour of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BoardArt,
+    ::testing::Values(ArtCase{"slot_box", 140, 140, true},
+                      ArtCase{"slot_box_double", 270, 140, true},
+                      ArtCase{"slot_highlight", 180, 180, true}, ArtCase{"tile", 96, 96, true},
+                      ArtCase{"sparkle", 32, 32, true}, ArtCase{"exclamation", 64, 64, false},
+                      ArtCase{"rail", 400, 80, false}, ArtCase{"arrow_left", 120, 120, false},
+                      ArtCase{"arrow_right", 120, 120, false},
+                      ArtCase{"board_background", 320, 200, false}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(ArtSprite, CoversTheAskedWorldSizeAtTheAskedResolution) {
+  struct Case {
+    float w, h, ppu;
+  };
+  for (const Case& c :
+       {Case{0.7f, 0.7f, 640.0f}, Case{0.7f, 0.7f, 100.0f}, Case{1.4f, 0.7f, 238.1f}}) {
+    auto s = ArtSprite(c.w > c.h ? "slot_box_double" : "slot_box", c.w, c.h, c.ppu);
+    ASSERT_TRUE(s);
+    Rect b = s->bounds();
+    EXPECT_NEAR(b.width, c.w, 0.5f / c.ppu + 1e-4f);
+    EXPECT_EQ(s->texture->width(), static_cast<int>(std::lround(c.w * c.ppu)));
+    EXPECT_NEAR(b.height, c.h, 0.5f / c.ppu + 1e-4f);
+    EXPECT_NEAR(b.x, -b.width / 2, 1e-4f);
+    EXPECT_EQ(s->texture->height(), static_cast<int>(std::lround(c.h * c.ppu)));
+  }
+}
+
+TEST(ArtSprite, AZeroSizeKeepsTheDrawingsAspect) {
+  auto s = ArtSprite("board_background", 0, 3.36f, 100);
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->bounds().width, 3.36f * 1.6f, 0.02f);
+  EXPECT_EQ(s->texture->height(), 336);
+}
+
+TEST(ArtSprite, IsCachedForTheSameSize) {
+  auto a = ArtSprite("tile", 0.6f, 0.6f, 200);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(ArtSprite("tile", 0.6f, 0.6f, 200)->texture, a->texture);
+  EXPECT_NE(ArtSprite("tile", 0.6f, 0.6f, 300)->texture, a->texture);
+}
+
+TEST(ArtSprite, MissingOrUnsizedDrawingsLogOnceAndGiveNull) {
+  Log::TakeRecent();
+  EXPECT_FALSE(ArtSprite("no_such_drawing", 1, 1, 100));
+  EXPECT_FALSE(ArtSprite("no_such_drawing", 1, 1, 100));
+  EXPECT_FALSE(ArtTexture("no_such_drawing", 10, 10));
+  EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  EXPECT_FALSE(ArtTexture("tile", 0, 0));
+  EXPECT_FALSE(ArtTexture("tile", 100000, 10));
+  EXPECT_FALSE(ArtSprite("tile", 1, 1, 0));
+  EXPECT_FALSE(Log::TakeRecent().empty());
+}
+
+// Points SPROUT_ASSETS at a folder of its own for one test.
+class AssetsOverride : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) / "sprout-assets-test";
+    std::filesystem::create_directories(dir_ / "art");
+    std::ofstream(dir_ / "art" / "dot.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+           "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"#ff0000\"/></svg>";
+    ::setenv("SPROUT_ASSETS", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("SPROUT_ASSETS");
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(AssetsOverride, TheEnvironmentChoosesTheAssetsFolder) {
+  EXPECT_EQ(AssetsDir(), dir_.string());
+  auto t = ArtTexture("dot", 20, 20);
+  ASSERT_TRUE(t);
+  EXPECT_GT(t->GetPixel(10, 10).r, 0.9f);
+  EXPECT_GT(t->GetPixel(10, 10).a, 0.9f);
+  ::unsetenv("SPROUT_ASSETS");
+  EXPECT_NE(AssetsDir(), dir_.string());
+  EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/art/tile.svg"));
+}
+
+}  // namespace
+}  // namespace sprout
