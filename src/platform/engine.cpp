@@ -355,6 +355,7 @@ void Engine::Frame(double dt) {
   ++frame_;
   delta_ = dt;
   time_ += dt;
+  scheduler_.BeginFrame(frame_);
   if (backend_) backend_->PollEvents(*this);
   input_.BeginFrame();
 

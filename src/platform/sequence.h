@@ -128,6 +128,8 @@ class Scheduler {
   // Stops every sequence of `owner` and forgets it: the owner is about to be freed.
   void ForgetOwner(Component* owner);
   bool IsRunning(SequenceHandle h) const;
+  // Numbers the frame that is starting: a sequence parked from now on waits for a later frame.
+  void BeginFrame(std::uint64_t frame) { frame_ = frame; }
   // Resumes every sequence whose wait is over, then destroys what was stopped.
   void Tick(double dt, std::uint64_t frame);
   // Destroys the frames of stopped sequences that are not on the stack.

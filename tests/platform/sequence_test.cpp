@@ -66,6 +66,25 @@ TEST_F(SequenceTest, FirstStepRunsAtOnceThenOnceAFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"s0@0", "s1@1", "s-end@2"}));
 }
 
+// Starts a sequence from its Update on the frame it is told to.
+class StartsInUpdate : public Recorder {
+  SPROUT_COMPONENT(StartsInUpdate)
+ public:
+  std::uint64_t startFrame = 2;
+
+ protected:
+  void Update() override {
+    if (Time::frameCount() == startFrame) StartSequence(Steps("u", 2));
+  }
+};
+
+TEST_F(SequenceTest, ASequenceStartedDuringAFrameWaitsForTheNextOne) {
+  auto* starter = engine.CreateObject("s")->AddComponent<StartsInUpdate>();
+  starter->log = &log;
+  Frames(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"u0@2", "u1@3", "u-end@4"}));
+}
+
 TEST_F(SequenceTest, WaitSecondsCountsFrameTime) {
   rec->StartSequence(rec->Wait(0.5f));
   Frames(14);
