@@ -1,0 +1,234 @@
+#include "board/draggable_letters_slider.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/digits.h"
+#include "board/draggable_letter.h"
+#include "board/effects_volume.h"
+#include "board/touch_field.h"
+#include "board/utils.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/sprite_renderer.h"
+#include "platform/time.h"
+
+namespace sprout {
+
+namespace {
+constexpr float kTickDistance = 0.5f;   // the rail ticks each time it has moved this far
+constexpr float kSidewaysShare = 0.5f;  // a finger movement with less upward share scrolls
+constexpr float kFlingScale = 200;      // force per unit of the last per-frame movement
+constexpr float kSlideSeconds = 0.8f;   // length of an arrow button's slide
+constexpr float kTickPitch = 0.9f;
+constexpr float kTileZ = -0.001f;          // tiles sit just in front of the rail
+constexpr float kTwoDigitHalfGap = 0.21f;  // local x of each digit of a two-digit tile
+constexpr int kTileOrder = 1, kDigitOrder = 2;
+}  // namespace
+
+void DraggableLettersSlider::Inspect(Inspector& in) {
+  Field(in, "aus", aus);
+  Field(in, "clipRailSlide", clipRailSlide);
+  Field(in, "digits", digits);
+  Field(in, "rbd", rbd);
+  Field(in, "collider2d", collider2d);
+  Field(in, "StartNumber", StartNumber);
+  Field(in, "EndNumber", EndNumber);
+  Field(in, "offset", offset);
+  Field(in, "numberScale", numberScale);
+  Field(in, "DraggableLetterPrefab", DraggableLetterPrefab);
+  Field(in, "DigitsMaterial", DigitsMaterial);
+  Field(in, "canDrag", canDrag);
+  Field(in, "minPosition", minPosition);
+  Field(in, "maxPosition", maxPosition);
+  Field(in, "DigitFillColor", DigitFillColor);
+  Field(in, "DigitScale", DigitScale);
+  Field(in, "dragging", dragging);
+  TouchField(in, "touch", touch);
+  Field(in, "mousePos", mousePos);
+  Field(in, "prevPosition", prevPosition);
+  Field(in, "slidex", slidex);
+  Field(in, "force", force);
+}
+
+// --- Building ------------------------------------------------------------------------------------
+
+void DraggableLettersSlider::Start() {
+  rbd = GetComponent<Rigidbody2D>();
+  aus = GetComponent<AudioSource>();
+  if (!aus) return;
+  aus->SetVolume(BoardEffectsVolume());  // read once: later changes are heard from the next board
+  aus->playOnAwake = false;
+  aus->SetLoop(false);
+  aus->SetPitch(kTickPitch);
+}
+
+void DraggableLettersSlider::Initialise() {
+  StartSequence(init());
+}
+
+Sequence DraggableLettersSlider::init() {
+  co_await NextFrame();  // the level has set the range by then
+  rbd = GetComponent<Rigidbody2D>();
+  Transform& t = transform();
+  Vec3 p = t.localPosition();
+  t.SetLocalPosition({0, p.y, p.z});
+  canDrag = true;
+  if (!digits) digits = engine().FindObjectOfType<Digits>();
+  GenerateNumbers();
+  collider2d = GetComponent<Collider2D>();
+  for (DraggableLetter* tile : gameObject().GetComponentsInChildren<DraggableLetter>(true))
+    tile->canDrag = true;
+  force = 0;
+  if (rbd) rbd->velocity = {};
+  slidex = t.position().x;
+}
+
+void DraggableLettersSlider::GenerateNumbers() {
+  if (rbd) rbd->velocity = {};
+  Utils::ClearChilds(transform());
+  DraggableLetter* prefab = DraggableLetterPrefab;
+  if (!prefab) return;
+  const int mid = (StartNumber + EndNumber) / 2;  // rounds toward zero
+  const float count = static_cast<float>(EndNumber - StartNumber + 1);
+  for (int n = StartNumber; n <= EndNumber; ++n) {
+    GameObject* o = engine().Instantiate(prefab->gameObject(), &transform());
+    o->name = "DraggableLetter " + std::to_string(n);
+    o->SetActive(true);  // the template itself may be kept inactive
+    auto* tile = o->GetComponent<DraggableLetter>();
+    if (!tile) continue;
+    if (auto* r = o->GetComponent<SpriteRenderer>()) r->sortingOrder = kTileOrder;
+    Transform& t = o->transform();
+    t.SetLocalPosition({offset * static_cast<float>(n - mid), 0, kTileZ});
+    t.SetLocalEulerAngles({0, 0, 0});
+    t.SetLocalScale({numberScale, numberScale, numberScale});
+    tile->NumberValue = n;
+    tile->RegesterOriginalTransform();  // this place is the tile's home, whatever the template held
+    tile->Initialise();
+    tile->ApplyColor(static_cast<float>(n - StartNumber) / count);
+    GenerateNumberSprite(tile, kDigitOrder);
+    if (n == StartNumber) minPosition = t.position().x;
+    if (n == EndNumber) maxPosition = t.position().x;
+  }
+}
+
+void DraggableLettersSlider::GenerateNumberSprite(DraggableLetter* n, int sortingOrder) {
+  if (!n) return;
+  if (!digits) digits = engine().FindObjectOfType<Digits>();
+  auto add = [&](int digit, float x) {
+    GameObject* o = engine().CreateObject("Digit " + std::to_string(digit), &n->transform());
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = digits ? digits->At(digit) : nullptr;
+    r->material = DigitsMaterial;
+    r->color = DigitFillColor;
+    r->sortingOrder = sortingOrder;
+    o->transform().SetLocalPosition({x, 0, 0});
+    o->transform().SetLocalScale({DigitScale, DigitScale, DigitScale});
+  };
+  const int v = n->NumberValue;
+  if (v >= 0 && v <= 9) {
+    add(v, 0);
+  } else if (v >= 10) {
+    add(v % 10, kTwoDigitHalfGap);
+    add(v / 10, -kTwoDigitHalfGap);
+  }
+}
+
+// --- Moving --------------------------------------------------------------------------------------
+
+float DraggableLettersSlider::ClampX(float x) const {
+  return std::max(-maxPosition, std::min(x, -minPosition));
+}
+
+void DraggableLettersSlider::Update() {
+  Transform& t = transform();
+  if (std::abs(t.position().x - slidex) > kTickDistance) {
+    slidex = t.position().x;
+    if (aus) aus->PlayOneShot(clipRailSlide);
+  }
+
+  prevPosition = mousePos;
+  mousePos = Utils::InputPosition(touch);
+  const Vec3 delta = mousePos - prevPosition;
+  const bool sideways = Dot(delta.Normalized(), Vec3{0, 1, 0}) < kSidewaysShare;
+
+  if (canDrag) {
+    Touch pressed;
+    if (Utils::InputDown(collider2d, pressed)) {
+      OnStarDrag();
+      touch = pressed;
+      mousePos = Utils::InputPosition(touch);
+      dragging = true;
+    }
+    if (Utils::InputPressed(touch) && dragging) {
+      if (rbd) rbd->velocity = {};
+      if (sideways) OnWhileDrag(delta.x);
+    }
+    if (Utils::InputUp(touch)) {
+      if (sideways && delta.x != 0) {
+        if (aus) aus->Stop();
+        force = delta.x;
+      }
+      dragging = false;
+    }
+  }
+
+  Vec3 p = t.position();
+  t.SetPosition({ClampX(p.x), p.y, p.z});
+}
+
+void DraggableLettersSlider::FixedUpdate() {
+  if (!canDrag || Utils::InputPressed(touch)) return;
+  if (rbd) rbd->AddForce({kFlingScale * force, 0});
+  force = 0;
+}
+
+void DraggableLettersSlider::OnStarDrag() {
+  force = 0;
+  if (rbd) rbd->velocity = {};
+}
+
+void DraggableLettersSlider::OnWhileDrag(float x) {
+  force = 0;
+  if (!canDrag) return;
+  Transform& t = transform();
+  t.SetPosition(t.position() + Vec3{x, 0, 0});
+}
+
+void DraggableLettersSlider::OnEndDrag(float delta) {
+  if (aus) aus->Stop();
+  force = delta;
+}
+
+void DraggableLettersSlider::Slide(float x) {
+  StartSequence(SlideCoroutine(x));
+}
+
+Sequence DraggableLettersSlider::SlideCoroutine(float x) {
+  if (!canDrag) {  // a slide runs already, or the rail is frozen: the request is dropped
+    co_await NextFrame();
+    co_return;
+  }
+  canDrag = false;
+  Transform& t = transform();
+  const Vec3 from = t.position();
+  const Vec3 to = from + Vec3{x, 0, 0};
+  float elapsed = 0;
+  while (true) {
+    elapsed += Time::deltaTime();
+    Vec3 p = from + (to - from) * std::min(elapsed / kSlideSeconds, 1.0f);
+    t.SetPosition({ClampX(p.x), p.y, p.z});
+    co_await NextFrame();
+    if (elapsed >= kSlideSeconds) break;
+  }
+  canDrag = true;
+  co_await NextFrame();
+}
+
+void DraggableLettersSlider::DisableDrag() {
+  canDrag = false;
+  for (DraggableLetter* tile : gameObject().GetComponentsInChildren<DraggableLetter>(true))
+    tile->canDrag = false;
+}
+
+}  // namespace sprout

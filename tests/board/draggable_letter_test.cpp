@@ -1,0 +1,353 @@
+#include "board/draggable_letter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "board/draggable_letters_manager.h"
+#include "board/draggable_letters_slider.h"
+#include "board/tiles_fixture.h"
+#include "platform/time.h"
+
+namespace sprout {
+namespace {
+
+using testing::TilesTest;
+
+constexpr float kDt = 1.0f / 30.0f;
+
+float ZAngle(Quat q) {
+  float a = q.EulerAngles().z;
+  return a > 180 ? a - 360 : a;
+}
+
+// --- Pulling a tile off the rail
+// ------------------------------------------------------------------
+
+TEST_F(TilesTest, PullDirectionDecidesBetweenACopyAndScrollingTheRail) {
+  struct Case {
+    const char* name;
+    Vec3 step;  // finger movement per frame, three frames
+    std::size_t copies;
+    float railShift;
+  };
+  const Case cases[] = {
+      {"straight up", {0, 0.3f}, 1, 0},
+      {"steeply up, 0.8 upward share", {0.225f, 0.3f}, 1, 0},
+      {"mostly sideways", {0.3f, 0.05f}, 0, 0.9f},
+      {"sideways to the left", {-0.3f, 0}, 0, -0.9f},
+      {"half upward: neither", {0.3f, 0.173f}, 0, 0},
+      {"straight down", {0, -0.3f}, 0, 0},
+  };
+  BuildRail(0, 9);
+  DraggableLetter* tile = RailTile(4);
+  ASSERT_NE(tile, nullptr);
+  const Vec3 home = tile->transform().localPosition();
+  int finger = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rail->transform().SetPosition({0, kRailY, 0});
+    const Vec3 at = tile->transform().position();
+    Down(finger, at);
+    for (int i = 1; i <= 3; ++i) MoveTo(finger, at + c.step * static_cast<float>(i));
+    EXPECT_EQ(Copies().size(), c.copies);
+    EXPECT_NEAR(rail->transform().position().x, c.railShift, 1e-4f);
+    EXPECT_EQ(tile->transform().localPosition(), home);  // the rail tile never leaves the rail
+    Up(finger);
+    Frames(30);  // a copy glides home and vanishes
+    EXPECT_TRUE(Copies().empty());
+    ++finger;
+  }
+}
+
+TEST_F(TilesTest, EachUpwardPullMakesOneCopyThatFollowsTheFinger) {
+  BuildRail(0, 9);
+  DraggableLetter* tile = RailTile(4);
+  const Vec3 at = tile->transform().position();
+  for (int pull = 0; pull < 2; ++pull) {
+    SCOPED_TRACE(pull);
+    Down(3, at);
+    EXPECT_EQ(GroupOrder(tile), 3);  // raised while held
+    MoveTo(3, at + Vec3{0, 0.3f});
+    MoveTo(3, at + Vec3{0, 0.6f});
+    MoveTo(3, at + Vec3{1, 1.5f});
+    std::vector<DraggableLetter*> copies = Copies();
+    ASSERT_EQ(copies.size(), 1u);
+    DraggableLetter* copy = copies[0];
+    EXPECT_EQ(copy->gameObject().name, "copy DraggableLetter 4");
+    EXPECT_TRUE(copy->isCopy);
+    EXPECT_TRUE(copy->dragging);
+    EXPECT_EQ(copy->copyTransform.get(), &tile->transform());
+    EXPECT_EQ(copy->NumberValue, 4);
+    EXPECT_EQ(copy->transform().lossyScale(), tile->transform().lossyScale());
+    // Held where it was taken from the finger: 0.3 below it, as when the pull began.
+    EXPECT_NEAR(copy->transform().position().x, at.x + 1, 1e-4f);
+    EXPECT_NEAR(copy->transform().position().y, at.y + 1.2f, 1e-4f);
+    EXPECT_LT(copy->transform().position().z, tile->transform().position().z);  // nearer the camera
+    EXPECT_EQ(GroupOrder(copy), 3);
+    EXPECT_EQ(GroupOrder(tile), 2);
+    EXPECT_FALSE(tile->dragging);
+    EXPECT_EQ(PlaysOf("take"), pull + 1);  // once per pull, by the copy
+    Up(3);
+    EXPECT_EQ(GroupOrder(copy), 2);
+    EXPECT_EQ(PlaysOf("release"), pull + 1);
+    Frames(40);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(tile->transform().position(), at);
+  }
+}
+
+// --- Releasing away from the slots
+// ------------------------------------------------------------------
+
+// After a release at `start`, the tile glides toward `target` at 0.2 s per world unit, refusing
+// presses; it arrives and is draggable again, or (a copy) is removed.
+class GlideTest : public TilesTest {
+ protected:
+  void ExpectGlideHome(DraggableLetter* tile, Vec3 start, Vec3 target, bool removed) {
+    Ref<DraggableLetter> ref = tile;
+    const float duration = Distance(start, target) * 0.2f;
+    EXPECT_FALSE(tile->canDrag);
+    EXPECT_FALSE(tile->dragging);
+    Frames(9);
+    // The first step ran within the release frame: ten frames of travel so far.
+    const Vec3 expected = start + (target - start) * (10 * kDt / duration);
+    EXPECT_NEAR(tile->transform().position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(tile->transform().position().y, expected.y, 1e-3f);
+    EXPECT_FALSE(tile->canDrag);
+    Frames(static_cast<int>(std::ceil(duration / kDt)) - 11);
+    ASSERT_TRUE(ref);  // not there yet
+    EXPECT_FALSE(tile->canDrag);
+    Frames(3);
+    if (removed) {
+      EXPECT_FALSE(ref);
+    } else {
+      ASSERT_TRUE(ref);
+      EXPECT_NEAR(tile->transform().position().x, target.x, 1e-5f);
+      EXPECT_NEAR(tile->transform().position().y, target.y, 1e-5f);
+      EXPECT_TRUE(tile->canDrag);
+    }
+  }
+};
+
+TEST_F(GlideTest, CopyReleasedFarFromEverySlotGlidesIntoItsTileAndVanishesUnjudged) {
+  int activations = 0;
+  Connection c = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  BuildRail(0, 9);
+  DraggableLetter* tile = RailTile(4);
+  const Vec3 at = tile->transform().position();
+  Down(2, at);
+  MoveTo(2, at + Vec3{0, 0.3f});
+  MoveTo(2, at + Vec3{0, 3.8f});  // the copy 3.5 above its tile, 2.06 from the nearest slot
+  ASSERT_EQ(Copies().size(), 1u);
+  DraggableLetter* copy = Copies()[0];
+  const Vec3 start = copy->transform().position();
+  Up(2);
+  ExpectGlideHome(copy, start, at, true);
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_EQ(activations, 0);
+  EXPECT_EQ(slots[0]->Status(), LetterBorderStatus::Idle);
+  EXPECT_EQ(PlaysOf("slot right") + PlaysOf("slot wrong"), 0);
+  EXPECT_EQ(PlaysOf("release"), 1);
+}
+
+TEST_F(GlideTest, WordTileReleasedFarFromEverySlotGlidesHomeAndIsDraggableAgain) {
+  BuildLooseTiles({{-5, -2, 0}});
+  DraggableLetter* tile = looseTiles[0];
+  Down(1, {-5, -2, 0});
+  MoveTo(1, {-5, -0.5f, 0});
+  MoveTo(1, {-5, 1.5f, 0});
+  EXPECT_EQ(tile->transform().position(), (Vec3{-5, 1.5f, 0}));
+  Up(1);
+  ExpectGlideHome(tile, {-5, 1.5f, 0}, {-5, -2, 0}, false);
+  EXPECT_EQ(slots[0]->Status(), LetterBorderStatus::Idle);
+  EXPECT_EQ(PlaysOf("take"), 1);
+  EXPECT_EQ(PlaysOf("release"), 1);
+}
+
+TEST_F(TilesTest, TileReleasedAtHomeIsBackAtOnce) {
+  BuildLooseTiles({{-5, -2, 0}});
+  Down(1, {-5, -2, 0});
+  Up(1);
+  EXPECT_TRUE(looseTiles[0]->canDrag);
+  EXPECT_EQ(looseTiles[0]->transform().position(), (Vec3{-5, -2, 0}));
+}
+
+TEST_F(TilesTest, PressWhileGlidingHomeIsIgnoredUntilArrival) {
+  BuildLooseTiles({{-5, -2, 0}});
+  DraggableLetter* tile = looseTiles[0];
+  EXPECT_EQ(GroupOrder(tile), 2);
+  Down(1, {-5, -2, 0});
+  EXPECT_EQ(GroupOrder(tile), 3);
+  MoveTo(1, {-5, 1, 0});
+  Up(1);
+  EXPECT_EQ(GroupOrder(tile), 2);
+  Frames(5);
+  Down(2, tile->transform().position());
+  EXPECT_FALSE(tile->dragging);
+  EXPECT_EQ(GroupOrder(tile), 2);
+  Up(2);
+  Frames(20);  // 3 units take 0.6 s
+  ASSERT_TRUE(tile->canDrag);
+  Down(3, {-5, -2, 0});
+  EXPECT_TRUE(tile->dragging);
+  EXPECT_EQ(GroupOrder(tile), 3);
+  Up(3);
+  EXPECT_EQ(GroupOrder(tile), 2);
+}
+
+// --- Near a slot
+// ------------------------------------------------------------------------------------
+
+TEST_F(TilesTest, HeldTileTurnsAndScalesTowardASlotWithinSnappingDistance) {
+  slots[0]->transform().SetRotation(Quat::Euler(0, 0, 40));
+  BuildLooseTiles({{-2, -2, 0}});
+  board->SnappingScale = 0.6f;
+  DraggableLetter* tile = looseTiles[0];
+  struct Step {
+    float distance;  // from slot 0, to its right
+    float angle, scale;
+  };
+  const Step steps[] = {
+      {1.5f, 0, 1},       // outside: left as it is
+      {0.72f, 0, 1},      // just outside the radius
+      {0.35f, 20, 0.8f},  // half way in
+      {0, 40, 0.6f},      // on the slot
+      {1.5f, 40, 0.6f},   // outside again: keeps the last look
+  };
+  Down(1, {-2, -2, 0});
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.distance);
+    MoveTo(1, {-2 + s.distance, 1, 0});
+    EXPECT_NEAR(ZAngle(tile->transform().rotation()), s.angle, 1e-3f);
+    EXPECT_NEAR(tile->transform().localScale().x, s.scale, 1e-5f);
+    EXPECT_NEAR(tile->transform().localScale().y, s.scale, 1e-5f);
+  }
+  Up(1);
+}
+
+struct DropCase {
+  const char* name;
+  int number;      // the rail tile pulled up
+  float above;     // where the copy is released: this far above slot 0
+  bool activates;  // the slot manager took it as right
+  LetterBorderStatus slotAfter;
+};
+
+class DropTest : public TilesTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropTest, ReleaseWithinSnappingDistanceIsJudgedBySlotManager) {
+  const DropCase& c = GetParam();
+  std::vector<std::pair<int, int>> activated;
+  DraggableLetter* handed = nullptr;
+  Connection conn =
+      slotsManager->OnActivateNextSlot.Subscribe([&](int from, int to, DraggableLetter* l) {
+        activated.emplace_back(from, to);
+        handed = l;
+      });
+  BuildRail(0, 9);
+  DraggableLetter* tile = RailTile(c.number);
+  const Vec3 at = tile->transform().position();
+  const Vec3 slot = slots[0]->transform().position();
+  Down(1, at);
+  MoveTo(1, at + Vec3{0, 0.3f});
+  MoveTo(1, slot + Vec3{0, c.above + 0.3f});  // the copy hangs 0.3 below the finger
+  ASSERT_EQ(Copies().size(), 1u);
+  DraggableLetter* copy = Copies()[0];
+  Up(1);
+  if (c.activates) {
+    EXPECT_EQ(activated, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(handed, copy);
+    EXPECT_TRUE(Copies().empty());  // removed at once
+  } else {
+    EXPECT_TRUE(activated.empty());
+    EXPECT_EQ(Copies().size(), 1u);  // on its way home
+  }
+  Frames(60);  // the longest way home here, 7.1 units, takes 1.42 s
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_EQ(slots[0]->Status(), c.slotAfter);
+  ASSERT_NE(RailTile(c.number), nullptr);
+  EXPECT_EQ(RailTile(c.number)->transform().position(), at);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DropTest,
+    ::testing::Values(DropCase{"right_digit", 5, 0.5f, true, LetterBorderStatus::Correct},
+                      DropCase{"wrong_digit", 7, 0.5f, false, LetterBorderStatus::Error},
+                      DropCase{"right_digit_just_outside", 5, 0.75f, false,
+                               LetterBorderStatus::Idle}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// --- Look and owner
+// ----------------------------------------------------------------------------------
+
+TEST_F(TilesTest, ApplyColorSetsRedAndKeepsGreenBlueAndAlpha) {
+  BuildLooseTiles({{-5, -2, 0}});
+  SpriteRenderer* r = looseTiles[0]->SpriteRenderer;
+  ASSERT_NE(r, nullptr);
+  const Color colours[] = {{1, 1, 1, 1}, {0.2f, 0.4f, 0.6f, 0.8f}, {0, 0, 0, 0}};
+  for (Color c : colours) {
+    r->color = c;
+    looseTiles[0]->ApplyColor(0.35f);
+    EXPECT_EQ(r->color, (Color{0.35f, c.g, c.b, c.a}));
+  }
+}
+
+TEST_F(TilesTest, OwnerInitialiseBringsEveryTileHomeInSlotIndexOrder) {
+  BuildLooseTiles({{-5, -2, 0}, {-3, -2, 0}, {-1, -2, 0}});
+  looseTiles[0]->SlotIndex = 2;
+  looseTiles[1]->SlotIndex = 0;
+  looseTiles[2]->SlotIndex = 1;
+  board->Dissolve(looseTiles[0], false);  // answered: waits out of sight
+  EXPECT_EQ(looseTiles[0]->transform().position(), (Vec3{0, 100, 0}));
+  looseTiles[1]->gameObject().SetActive(false);
+  board->pop(looseTiles[2]);
+  looseTiles[2]->canDrag = false;
+  looseTiles[2]->transform().SetPosition({4, 4, 3});
+
+  board->Initialise();
+  ASSERT_EQ(board->childs.size(), 3u);
+  EXPECT_EQ(board->childs[0].get(), looseTiles[1]);
+  EXPECT_EQ(board->childs[1].get(), looseTiles[2]);
+  EXPECT_EQ(board->childs[2].get(), looseTiles[0]);
+  const Vec3 homes[] = {{-5, -2, 0}, {-3, -2, 0}, {-1, -2, 0}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    DraggableLetter* l = looseTiles[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(l->gameObject().activeSelf());
+    EXPECT_TRUE(l->canDrag);
+    EXPECT_EQ(GroupOrder(l), 2);
+    EXPECT_EQ(l->transform().position(), homes[i]);
+  }
+
+  board->Dissolve(looseTiles[1], true);  // a copy's way out: removed at once
+  EXPECT_EQ(board->transform().childCount(), 2);
+}
+
+TEST_F(TilesTest, SetSpriteDressesOneTileForAWord) {
+  BuildLooseTiles({{-5, -2, 0}, {-3, -2, 0}});
+  board->Initialise();
+  board->SpriteMaterial = Material::Create("letters");
+  auto a = Square("a", 10);
+  board->SetSprite(1, a, 4, 0.5f, Color{1, 0, 0, 1});
+  board->SetSprite(2, Square("b", 10), 7, 0.5f, Color{});  // no such tile: nothing happens
+  DraggableLetter* l = board->childs[1];
+  EXPECT_EQ(l->SlotIndex, 4);
+  EXPECT_EQ(l->GetSprite(), a);
+  ASSERT_EQ(l->transform().childCount(), 1);
+  GameObject& child = l->transform().GetChild(0)->gameObject();
+  auto* r = child.GetComponent<SpriteRenderer>();
+  EXPECT_EQ(r->material, board->SpriteMaterial);
+  EXPECT_EQ(r->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(child.transform().localScale(), (Vec3{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(child.transform().position(), l->transform().position());
+  board->SetSprite(1, Square("c", 10), 4, 0.5f, Color{});
+  EXPECT_EQ(l->transform().childCount(), 1);  // the old picture went
+  EXPECT_EQ(board->childs[0]->GetSprite(), nullptr);
+}
+
+}  // namespace
+}  // namespace sprout
