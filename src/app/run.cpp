@@ -9,6 +9,8 @@
 #include "platform/random.h"
 #include "platform/settings_store.h"
 #include "scenes/scene_catalog.h"
+#include "board/effects_volume.h"
+#include "shell/game_settings.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -38,6 +40,10 @@ int RunMain(int argc, char** argv) {
   Random::InitState(options->seed ? *options->seed : clockSeed);
   SetPrefsDirectory(options->configDir ? std::filesystem::path(*options->configDir)
                                        : SettingsStore::DefaultDirectory());
+  // The stored settings are in force from the first frame on; the board's sounds follow the
+  // effects volume as the settings screens change it.
+  GameSettings::ReadSettings();
+  SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
   RegisterScenes();
   std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
   if (!Engine::HasScene(first)) {
