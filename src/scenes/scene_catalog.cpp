@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "scenes/board_demo.h"
 #include "scenes/start_scenes.h"
 #include "shell/scene_names.h"
 
@@ -21,6 +22,7 @@ void RegisterScenes() {
   };
   add("Start", BuildStartScene);
   add("IntroScene", BuildIntroScene);
+  add("BoardDemo", BuildBoardDemo);
 }
 
 }  // namespace sprout

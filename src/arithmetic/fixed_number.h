@@ -1,0 +1,98 @@
+// An operand number: a number printed on the board that the player does not fill in (an addend,
+// a minuend, a factor, a divisor, a partial product).
+//
+// It draws its value as up to three digit sprites of the scene's digit set, can show as many
+// counting pictures as its value, can glow to invite a tap, can pulse to draw the eye, and
+// carries the red marks of borrowing. Besides the value it shows (`number`) it keeps the value
+// that counts after borrowing (`realNumber`), from which the levels compute the answers.
+#pragma once
+
+#include <memory>
+
+#include "board/digits.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/physics2d.h"
+#include "platform/sequence.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "platform/transform.h"
+#include "words/number_sprite_generator.h"
+
+namespace sprout {
+
+class FixedNumber : public Component {
+  SPROUT_COMPONENT(FixedNumber)
+ public:
+  // Resets and redraws the number; `drawSprite` is the counting picture, or null for none.
+  void Initialize(std::shared_ptr<Sprite> drawSprite);
+  // Starts the glow, unless one was started since the last Initialize.
+  void Glow();
+  // Ends the glow and restores the rest scale.
+  void StopGlow();
+  // Starts (focus) or stops the pulse of the digits; either way the digits' scale becomes 1.
+  void Focus(bool focus, float amplitude);
+  // Borrowing: realNumber + 1, with a red plus-one mark at the upper right.
+  void Add1();
+  // Borrowing: realNumber − 1, with a red minus-one mark at the upper right.
+  void Remove1();
+  // Borrowing: realNumber = 9, with a red 9 drawn over the digit.
+  void Set9();
+  // Borrowing: a red leading one left of the digit; realNumber unchanged.
+  void Append10();
+  // Draws sprite `spriteIndex` of the digit set under DigitsParents at world `position`.
+  SpriteRenderer* GenerateSpriteDigit(int spriteIndex, Vec3 position, Vec3 localScale, Color color);
+  // Mirrors the picture holder horizontally; a second call undoes it.
+  void FilpSpritesParents();
+
+  void Inspect(Inspector& in) override;
+
+  int index = 0;                       // sort key of the exercise controller
+  int number = 0;                      // the value shown; −1 shows nothing
+  Color digitColor = Color::White();   // colour of the drawn digits
+  Ref<SpriteRenderer> GlowSprite;      // halo behind the number while it glows, may be absent
+  bool DrawSprites = true;             // whether Initialize may draw counting pictures
+  bool DrawSpritesHorizontal = false;  // rows of five instead of the compact pattern
+  Ref<Transform> SpritesParents;       // holder of the counting pictures
+  float SpriteScale = 0.75f;           // scale of a counting picture
+  float SpriteDistance = 0.65f;        // spacing of the counting pictures
+  Ref<Transform> DigitsParents;        // holder of digits and marks; none: no digits drawn
+  float DigitScale = 0.7f;             // uniform scale of digits and marks
+  float DigitDistance = 0.1f;          // world x offset of the outer digits from the centre
+  Ref<NumberSpriteGenerator> numberspriteGenerator;  // its own, taken by Initialize
+  Ref<Collider2D> _collider;                         // its own tap target, taken by Initialize
+  bool isGlowing = false;                            // a glow was started since the last Initialize
+  Vec3 originalScale = Vec3::One();                  // rest scale, captured when a glow starts
+  Ref<Digits> digits;                                // the scene's digit set, found
+  int realNumber = 0;                                // value after borrowing
+  Event<> OnInitialise;                              // raised at the end of every Initialize
+
+ protected:
+  // Chooses the borrowing style when the number carries both borrowing components.
+  void OnEnable() override;
+
+ private:
+  // A sequence handle, and whether one was ever started, that a copied number starts without.
+  struct OwnedSequence {
+    SequenceHandle handle;
+    bool started = false;
+    OwnedSequence() = default;
+    OwnedSequence(const OwnedSequence&) {}
+    OwnedSequence& operator=(const OwnedSequence&) { return *this; }
+  };
+
+  Sequence DrawDigits();
+  Sequence GlowLoop();
+  Sequence Pulse(float amplitude);
+  void DrawNumber();
+  // Looks the digit set up afresh; true when it has the marks (more than 12 sprites).
+  bool HasMarks();
+  void DrawMark(int sprite, Vec3 offset);
+
+  OwnedSequence drawing_;
+  OwnedSequence glow_;
+  OwnedSequence pulse_;
+};
+
+}  // namespace sprout

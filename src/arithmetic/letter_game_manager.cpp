@@ -1,0 +1,351 @@
+#include "arithmetic/letter_game_manager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arithmetic/math_handler.h"
+#include "board/draggable_letter.h"
+#include "board/single_double.h"
+#include "board/utils.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "words/sprites_list.h"
+
+namespace sprout {
+namespace {
+
+// The private generator's seed from the running time: tenths of a second during the first
+// 100 s (so that quick restarts still differ), whole seconds after that.
+std::uint64_t SeedFromRunningTime(double t) {
+  if (t < 0) t = 0;
+  return static_cast<std::uint64_t>(t < 100 ? t * 10 : t);
+}
+
+}  // namespace
+
+void LetterGameManager::Start() {
+  Engine& e = engine();
+  fireWorks = e.FindObjectOfType<FireWorks>();
+  soundEffects = e.FindObjectOfType<SoundEffects>();
+  coupleGenerated = false;
+  letterSlotsManager = e.FindObjectOfType<LetterSlotsManager>();
+  if (letterSlotsManager) {
+    activateNextConnection_ = letterSlotsManager->OnActivateNextSlot.Subscribe(
+        [this](int from, int to, DraggableLetter* l) {
+          LetterSlotsManager_OnActivateNextSlot(from, to, l);
+        });
+    gameCompleteConnection_ = letterSlotsManager->OnGameComplete.Subscribe(
+        [this](int index) { LetterSlotsManager_OnGameComplete(index); });
+  }
+  r.Seed(SeedFromRunningTime(e.time()));
+  CollectNumbers();
+  slider = e.FindObjectOfType<DraggableLettersSlider>();
+  InitialiseSlider();
+  StartSequence(Begin());
+}
+
+void LetterGameManager::OnDisable() {
+  activateNextConnection_.Disconnect();
+  gameCompleteConnection_.Disconnect();
+}
+
+void LetterGameManager::CollectNumbers() {
+  numbers.clear();
+  for (FixedNumber* n : gameObject().GetComponentsInChildren<FixedNumber>())
+    numbers.emplace_back(n);
+  std::stable_sort(
+      numbers.begin(), numbers.end(),
+      [](const Ref<FixedNumber>& a, const Ref<FixedNumber>& b) { return a->index < b->index; });
+}
+
+Sequence LetterGameManager::Begin() {
+  co_await NextFrame();
+  co_await NextFrame();
+  GenerateNewGame(true);
+}
+
+void LetterGameManager::GenerateNewGame(bool _next) {
+  if (soundEffects) soundEffects->Stop();
+  slider = engine().FindObjectOfType<DraggableLettersSlider>();
+  if (fireWorks) fireWorks->Stop(true);
+  next = _next ? 1 : -1;
+  Generate();
+  if (slider) slider->Initialise();
+}
+
+void LetterGameManager::GoNext() {
+  GenerateNewGame(true);
+}
+
+void LetterGameManager::GoPrevious() {
+  GenerateNewGame(false);
+}
+
+void LetterGameManager::ResetGame() {
+  GenerateNewGame(true);
+}
+
+void LetterGameManager::InitialiseSlider() {
+  if (slider) slider->Initialise();
+}
+
+void LetterGameManager::IncrementIndex() {
+  const int count = static_cast<int>(couples.size());
+  coupleIndex += next;
+  if (coupleIndex >= count) coupleIndex = 0;
+  if (coupleIndex < 0) coupleIndex = count - 1;
+}
+
+void LetterGameManager::Generate() {
+  using T = NumberGameType;
+  switch (Type) {
+    case T::Add_level1:
+      return Generate_Add_Levl1();
+    case T::Add_level1b:
+      return Generate_Add_Levl1b();
+    case T::Add_level2:
+      return Generate_Add_Levl2();
+    case T::Add_level2b:
+      return Generate_Add_Levl2b();
+    case T::Add_level3:
+      return Generate_Add_Levl3();
+    case T::Add_level4:
+      return Generate_Add_Levl4();
+    case T::Add_level5:
+      return Generate_Add_Levl5();
+    case T::Add_level6:
+      return Generate_Add_Levl6();
+    case T::Add_level7:
+      return Generate_Add_Levl7();
+    case T::Comp_level1:
+      return GenerateComp1();
+    case T::Comp_level2:
+      return GenerateComp2();
+    case T::Comp_level3:
+      return GenerateComp3();
+    case T::Comp_level4:
+      return GenerateComp4();
+    case T::Comp_level5:
+      return GenerateComp5();
+    case T::Sub_level1:
+      return Generate_Sub_Levl1();
+    case T::Sub_level2:
+      return Generate_Sub_Levl2();
+    case T::Sub_level3:
+      return Generate_Sub_Levl3();
+    case T::Sub_level4:
+      return Generate_Sub_Levl4();
+    case T::Sub_level5:
+      return Generate_Sub_Levl5();
+    case T::Sub_level6:
+      return Generate_Sub_Levl6();
+    default:
+      // Multiplication and division (Mult_Level1 .. Div_Level7) have no generators yet: their
+      // scenes run the rail and the slots without an exercise, as Mult_Level8 always does.
+      return;
+  }
+}
+
+void LetterGameManager::LetterSlotsManager_OnActivateNextSlot(int from, int to,
+                                                              DraggableLetter* l) {
+  using T = NumberGameType;
+  LetterSlot* slot = Slot(from);
+  auto handOver = [&] {
+    if (auto* handler = GetComponent<MathHandler>()) handler->Handle(from, to, l);
+  };
+  switch (Type) {
+    case T::Add_level1:
+    case T::Add_level1b:
+    case T::Add_level2:
+    case T::Add_level2b:
+      if (slot) slot->GenerateDigit();
+      return;
+    case T::Add_level3:
+      if (to == 1) ReinitialiseTwoColumnOperands();
+      if (slot) slot->GenerateDigit();
+      return;
+    case T::Add_level4:
+      if (to == 1) ReinitialiseTwoColumnOperands();
+      if (slot) slot->GenerateDigitSplit(false);
+      return;
+    case T::Add_level5:
+    case T::Add_level6:
+    case T::Add_level7:
+      if (slot) slot->GenerateDigitSplit(false);
+      return;
+    case T::Comp_level1:
+    case T::Comp_level2:
+    case T::Comp_level3:
+    case T::Comp_level4:
+    case T::Comp_level5:
+    case T::Div_Level1:
+    case T::Div_Level2:
+    case T::Div_Level3:
+      if (slot) slot->GenerateSprite(l ? l->GetSprite() : nullptr);
+      return;
+    case T::Sub_level1:
+    case T::Sub_level2:
+    case T::Sub_level3:
+    case T::Sub_level4:
+    case T::Sub_level5:
+    case T::Sub_level6:
+    case T::Mult_Level1:
+    case T::Mult_Level2:
+    case T::Mult_Level3:
+      if (slot) slot->GenerateDigit();
+      return;
+    case T::Mult_Level4:
+    case T::Mult_Level5:
+    case T::Mult_Level6:
+    case T::Mult_Level7:
+    case T::Div_Level4:
+    case T::Div_Level5:
+    case T::Div_Level6:
+    case T::Div_Level7:
+      handOver();
+      return;
+    case T::Mult_Level8:
+      return;
+  }
+}
+
+void LetterGameManager::ReinitialiseTwoColumnOperands() {
+  for (int k : {0, 2}) {
+    SetDrawSprites(k, false);
+    if (FixedNumber* n = Number(k)) n->Initialize(nullptr);
+  }
+  SetDrawSprites(1, true);
+  SetDrawSprites(3, true);
+  for (int k : {3, 1}) {
+    if (FixedNumber* n = Number(k)) {
+      n->Initialize(nullptr);
+      n->FilpSpritesParents();
+    }
+  }
+}
+
+void LetterGameManager::LetterSlotsManager_OnGameComplete(int index) {
+  (void)index;
+  OnGameComplete();
+}
+
+void LetterGameManager::OnGameComplete() {
+  if (auto* rail = engine().FindObjectOfType<DraggableLettersSlider>()) rail->DisableDrag();
+  if (fireWorks) fireWorks->Play(10);
+  if (soundEffects) soundEffects->PlayOnce(soundEffects->CompleteCheering, 1, 0.1f);
+}
+
+void LetterGameManager::LogCouples() {
+  Log::Info(std::to_string(couples.size()));
+  for (const couple& c : couples) Log::Info(c.ToString());
+}
+
+// --- Helpers of the generators -------------------------------------------------------------
+
+std::optional<couple> LetterGameManager::DrawFromList(int railStart, int railEnd,
+                                                      const CoupleFill& fill,
+                                                      bool removeDuplicates) {
+  SetRailRange(railStart, railEnd);
+  return DrawFromList(fill, removeDuplicates);
+}
+
+std::optional<couple> LetterGameManager::DrawFromList(const CoupleFill& fill,
+                                                      bool removeDuplicates) {
+  if (!coupleGenerated) {
+    couples.clear();
+    coupleGenerated = true;
+    fill(couples);
+    if (removeDuplicates) RemoveDuplicateCouples(couples);
+    Utils::Shuffle(couples);
+  }
+  IncrementIndex();
+  if (coupleIndex < 0 || coupleIndex >= static_cast<int>(couples.size())) return std::nullopt;
+  return couples[static_cast<std::size_t>(coupleIndex)];
+}
+
+void LetterGameManager::SetRailRange(int start, int end) {
+  if (!slider) slider = engine().FindObjectOfType<DraggableLettersSlider>();
+  if (!slider) return;
+  slider->StartNumber = start;
+  slider->EndNumber = end;
+}
+
+int LetterGameManager::U(int a, int b) {
+  return Random::Range(a, b);
+}
+
+void LetterGameManager::MaybeSwitch(couple& c) {
+  if (U(0, 100) > 50) c.Switche();
+}
+
+std::shared_ptr<Sprite> LetterGameManager::ChoosePicture() const {
+  auto* pictures = engine().FindObjectOfType<SpritesList>();
+  if (!pictures || pictures->sprites.empty()) return nullptr;
+  const int i = U(0, static_cast<int>(pictures->sprites.size()));
+  return pictures->sprites[static_cast<std::size_t>(i)];
+}
+
+FixedNumber* LetterGameManager::Number(int k) const {
+  if (k < 0 || k >= static_cast<int>(numbers.size())) return nullptr;
+  return numbers[static_cast<std::size_t>(k)].get();
+}
+
+void LetterGameManager::SetNumber(int k, int value) {
+  if (FixedNumber* n = Number(k)) n->number = value;
+}
+
+void LetterGameManager::SetDrawSprites(int k, bool on) {
+  if (FixedNumber* n = Number(k)) n->DrawSprites = on;
+}
+
+void LetterGameManager::InitializeNumbers(const std::shared_ptr<Sprite>& picture) {
+  for (auto& n : numbers)
+    if (n) n->Initialize(picture);
+}
+
+int LetterGameManager::Real(int k) const {
+  const FixedNumber* n = Number(k);
+  return n ? n->realNumber : 0;
+}
+
+void LetterGameManager::InitialiseSlots() {
+  if (letterSlotsManager) letterSlotsManager->Initialise(true);
+}
+
+LetterSlot* LetterGameManager::Slot(int k) const {
+  if (!letterSlotsManager || k < 0) return nullptr;
+  const auto& slots = letterSlotsManager->slots;
+  if (k >= static_cast<int>(slots.size())) return nullptr;
+  return slots[static_cast<std::size_t>(k)].get();
+}
+
+void LetterGameManager::SetSlotValue(int k, int value) {
+  if (LetterSlot* s = Slot(k)) s->NumberValue = value;
+}
+
+int LetterGameManager::SlotValue(int k) const {
+  const LetterSlot* s = Slot(k);
+  return s ? s->NumberValue : 0;
+}
+
+void LetterGameManager::ActivateDouble(int k, bool on) {
+  if (LetterSlot* s = Slot(k)) s->ActivateDouble(on);
+  if (auto* layout = GetComponent<SingleDouble>()) layout->ActivateDouble(on);
+}
+
+void LetterGameManager::Inspect(Inspector& in) {
+  Field(in, "slider", slider);
+  Field(in, "Type", Type);
+  Field(in, "letterSlotsManager", letterSlotsManager);
+  Field(in, "numbers", numbers);
+  Field(in, "soundEffects", soundEffects);
+  Field(in, "fireWorks", fireWorks);
+  Field(in, "next", next);
+  Field(in, "list", list);
+  Field(in, "coupleGenerated", coupleGenerated);
+  Field(in, "couples", couples);
+  Field(in, "coupleIndex", coupleIndex);
+}
+
+}  // namespace sprout

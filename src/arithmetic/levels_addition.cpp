@@ -1,0 +1,241 @@
+// The addition levels: single digits with counting pictures, the missing addend, and column
+// addition of two-, three- and four-digit numbers and of three three-digit numbers with carries.
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "arithmetic/letter_game_manager.h"
+
+namespace sprout {
+namespace {
+
+int Units(int x) {
+  return x % 10;
+}
+int Tens(int x) {
+  return (x % 100) / 10;
+}
+int Hundreds(int x) {
+  return (x % 1000) / 100;
+}
+int Thousands(int x) {
+  return x / 1000;
+}
+
+// The random column levels draw this many candidate exercises.
+constexpr int kDraws = 301;
+
+// Every (i, j) with i, j in 0..maxOperand that passes `take`, each pass switched at random.
+void AllPairs(std::vector<couple>& out, int maxOperand, const std::function<bool(int, int)>& take,
+              void (*maybeSwitch)(couple&)) {
+  for (int i = 0; i <= maxOperand; ++i)
+    for (int j = 0; j <= maxOperand; ++j) {
+      if (!take(i, j)) continue;
+      couple c{i, j, 0};
+      maybeSwitch(c);
+      out.push_back(c);
+    }
+}
+
+}  // namespace
+
+void LetterGameManager::Generate_Add_Levl1() {
+  const auto picture = ChoosePicture();
+  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+    AllPairs(
+        out, 9, [](int i, int j) { return i + j <= 10; }, &MaybeSwitch);
+  });
+  if (!c) return;
+  SetNumber(0, c->number1);
+  SetNumber(1, c->number2);
+  InitializeNumbers(picture);
+  InitialiseSlots();
+  SetSlotValue(0, c->number1 + c->number2);
+}
+
+void LetterGameManager::Generate_Add_Levl1b() {
+  const auto picture = ChoosePicture();
+  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+    AllPairs(
+        out, 9, [](int i, int j) { return i + j <= 10; }, &MaybeSwitch);
+  });
+  if (!c) return;
+  SetNumber(0, c->number1);
+  SetNumber(1, c->number1 + c->number2);
+  InitializeNumbers(picture);
+  InitialiseSlots();
+  SetSlotValue(0, c->number2);
+}
+
+void LetterGameManager::Generate_Add_Levl2() {
+  const auto picture = ChoosePicture();
+  const auto c = DrawFromList(0, 18, [](std::vector<couple>& out) {
+    AllPairs(
+        out, 9, [](int i, int j) { return i + j >= 10; }, &MaybeSwitch);
+  });
+  if (!c) return;
+  SetNumber(0, c->number1);
+  SetNumber(1, c->number2);
+  InitializeNumbers(picture);
+  InitialiseSlots();
+  SetSlotValue(0, c->number1 + c->number2);
+}
+
+void LetterGameManager::Generate_Add_Levl2b() {
+  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+    AllPairs(
+        out, 10, [](int i, int j) { return i + j >= 11; }, &MaybeSwitch);
+  });
+  if (!c) return;
+  SetNumber(0, c->number1);
+  SetNumber(1, c->number1 + c->number2);
+  SetDrawSprites(0, false);
+  SetDrawSprites(1, false);
+  InitializeNumbers(nullptr);
+  InitialiseSlots();
+  SetSlotValue(0, c->number2);
+}
+
+void LetterGameManager::Generate_Add_Levl3() {
+  const auto c = DrawFromList(0, 10, [this](std::vector<couple>& out) {
+    // The two addends split m1 units and m2 tens between them, so no column carries.
+    for (int i = 0; i < kDraws; ++i) {
+      const int m1 = R(0, 10);
+      const int m2 = R(1, 10);
+      const int a = R(0, m1);
+      const int b = R(1, m2);
+      const int x = 10 * b + a;
+      const int y = 10 * (m2 - b) + (m1 - a);
+      out.push_back({std::max(x, y), std::min(x, y), 0});
+    }
+  });
+  if (!c) return;
+  const int A = c->number1, B = c->number2;
+  SetNumber(0, Units(A));
+  SetNumber(1, A / 10);
+  SetNumber(2, Units(B));
+  SetNumber(3, B < 10 ? -1 : B / 10);
+  InitializeNumbers(nullptr);
+  InitialiseSlots();
+  SetSlotValue(0, Real(0) + Real(2));
+  SetSlotValue(1, Real(1) + Real(3));
+}
+
+void LetterGameManager::Generate_Add_Levl4() {
+  const auto c = DrawFromList(0, 18, [this](std::vector<couple>& out) {
+    for (int i = 0; i < kDraws; ++i) {
+      const int a = U(1, 100);
+      const int S = a <= 70 ? R(50, 99) : R(18, 99);
+      const int b = U(1, 100);
+      const int x = b > 80 ? R(1, S) : R(S / 3, S);
+      const int y = S - x;
+      if (Units(x) + Units(y) > 9 || U(0, 100) > 70)
+        out.push_back({std::max(x, y), std::min(x, y), 0});
+    }
+  });
+  if (!c) return;
+  const int A = c->number1, B = c->number2;
+  SetNumber(0, Units(A));
+  SetNumber(1, A / 10);
+  SetNumber(2, Units(B));
+  SetNumber(3, B < 10 ? -1 : B / 10);
+  InitializeNumbers(nullptr);
+  InitialiseSlots();
+  SetSlotValue(0, Real(0) + Real(2));
+  SetSlotValue(1, (A + B) / 10);
+}
+
+void LetterGameManager::Generate_Add_Levl5() {
+  SetRailRange(0, 19);
+  SetDrawSprites(0, true);
+  SetDrawSprites(2, true);
+  for (int k : {1, 3, 4, 5}) SetDrawSprites(k, false);
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
+    for (int i = 0; i < kDraws; ++i) {
+      const int c1 = U(1, 100);
+      const int T = c1 <= 70 ? R(500, 999) : R(100, 999);
+      const int f = U(1, 100);
+      const int g = f > 80 ? R(50, T / 2) : R(T / 3, T / 2);
+      const int d = T - g;
+      if (Units(g) + Units(d) > 9 || Tens(g) + Tens(d) > 9 || U(0, 100) > 70)
+        out.push_back({std::max(g, d), std::min(g, d), 0});
+    }
+  });
+  if (!c) return;
+  const int A = c->number1, B = c->number2;
+  SetNumber(0, Units(A));
+  SetNumber(1, Tens(A));
+  SetNumber(2, A / 100);
+  SetNumber(3, Units(B));
+  SetNumber(4, B < 10 ? -1 : Tens(B));
+  SetNumber(5, B < 100 ? -1 : B / 100);
+  InitialiseSlots();
+  InitializeNumbers(nullptr);
+  // Each column adds the carry of the column to its right.
+  SetSlotValue(0, Real(0) + Real(3));
+  SetSlotValue(1, Real(1) + SlotValue(0) / 10 + Real(4));
+  SetSlotValue(2, Real(2) + SlotValue(1) / 10 + Real(5));
+  ActivateDouble(2, SlotValue(2) > 9);
+}
+
+void LetterGameManager::Generate_Add_Levl6() {
+  const auto c = DrawFromList(0, 19, [this](std::vector<couple>& out) {
+    for (int i = 0; i < kDraws; ++i) {
+      const int f = U(1, 100);
+      const int T = f > 70 ? R(1000, 11900) : R(5000, 9999);
+      const int h = R(T / 4, T / 2);
+      const int g = T - h;
+      const bool carries =
+          Units(h) + Units(g) > 9 || Tens(h) + Tens(g) > 9 || Hundreds(h) + Hundreds(g) > 9;
+      if (carries || U(0, 100) > 70) out.push_back({std::max(h, g), std::min(h, g), 0});
+    }
+  });
+  if (!c) return;
+  const int A = c->number1, B = c->number2;
+  SetNumber(0, Units(A));
+  SetNumber(1, Tens(A));
+  SetNumber(2, Hundreds(A));
+  SetNumber(3, Thousands(A));
+  SetNumber(4, Units(B));
+  SetNumber(5, Tens(B));
+  SetNumber(6, Hundreds(B));
+  SetNumber(7, B < 1000 ? -1 : Thousands(B));
+  InitialiseSlots();
+  InitializeNumbers(nullptr);
+  SetSlotValue(0, Real(0) + Real(4));
+  for (int k = 1; k < 4; ++k) SetSlotValue(k, Real(k) + Real(k + 4) + SlotValue(k - 1) / 10);
+  ActivateDouble(3, SlotValue(3) > 9);
+}
+
+void LetterGameManager::Generate_Add_Levl7() {
+  const auto c = DrawFromList(0, 30, [this](std::vector<couple>& out) {
+    for (int i = 0; i < kDraws; ++i) {
+      const int T = R(500, 1190);
+      const int h = R(T / 5, T / 3);
+      const int l = R(100, T - h - 11);
+      std::array<int, 3> addends{h, l, T - h - l};
+      if (Units(h) + Units(l) > 9 || Tens(h) + Tens(l) > 9 || U(0, 100) > 70) {
+        std::sort(addends.begin(), addends.end(), std::greater<>());
+        out.push_back({addends[0], addends[1], addends[2]});
+      }
+    }
+  });
+  if (!c) return;
+  const std::array<int, 3> addends{c->number1, c->number2, c->number3};
+  for (int n = 0; n < 3; ++n) {
+    const int x = addends[static_cast<std::size_t>(n)];
+    const int k = 3 * n;
+    SetNumber(k, Units(x));
+    // The largest addend shows all three digits; the others hide their leading zeros.
+    SetNumber(k + 1, n > 0 && x < 10 ? -1 : Tens(x));
+    SetNumber(k + 2, n > 0 && x < 100 ? -1 : Hundreds(x));
+  }
+  InitialiseSlots();
+  InitializeNumbers(nullptr);
+  SetSlotValue(0, Real(0) + Real(3) + Real(6));
+  SetSlotValue(1, Real(1) + Real(4) + Real(7) + SlotValue(0) / 10);
+  SetSlotValue(2, Real(2) + Real(5) + Real(8) + SlotValue(1) / 10);
+  ActivateDouble(2, SlotValue(2) > 9);
+}
+
+}  // namespace sprout

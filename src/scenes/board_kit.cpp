@@ -1,0 +1,244 @@
+#include "scenes/board_kit.h"
+
+#include "arithmetic/fixed_number.h"
+#include "board/digits.h"
+#include "board/draggable_letter.h"
+#include "board/draggable_letters_manager.h"
+#include "board/draggable_letters_slider.h"
+#include "board/draggable_letters_slider_move_button.h"
+#include "board/letter_slot.h"
+#include "board/letter_slot_status_details.h"
+#include "content/art.h"
+#include "content/board_sounds.h"
+#include "content/digit_sprites.h"
+#include "content/glyphs.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/particle_system.h"
+#include "platform/physics2d.h"
+#include "platform/rigidbody2d.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/scene_catalog.h"
+
+namespace sprout {
+
+namespace {
+constexpr float kSlotSize = 0.62f;   // an answer box, about 18 % of the screen's height
+constexpr float kRailY = -1.28f;     // the rail's line, near the bottom edge
+constexpr float kTileSize = 0.56f;   // a rail tile as the child sees it
+constexpr float kArrowSize = 0.56f;  // the arrow buttons, as big as a tile
+// Drawing orders inside the board layer: glow, box, digits, marks, sparkles.
+constexpr int kGlowOrder = 3, kBoxOrder = 4, kMarkOrder = 7, kBurstOrder = 8;
+
+SpriteRenderer* Draw(GameObject* o, std::shared_ptr<Sprite> s, int layer, int order,
+                     Color c = Color::White()) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = std::move(s);
+  r->sortingLayer = layer;
+  r->sortingOrder = order;
+  r->color = c;
+  return r;
+}
+
+LetterSlotStatusDetails* Look(Engine& e, Transform& parent, const char* name, Color border,
+                              Color highlight, bool particles) {
+  auto* d = e.CreateObject(name, &parent)->AddComponent<LetterSlotStatusDetails>();
+  d->colorHSV = border;
+  d->HighLightColor = highlight;
+  d->EmittTransitionParticles = particles;
+  return d;
+}
+
+// The sparkles of a pop: one short burst in the look's highlight colour.
+ParticleSystem* Burst(Engine& e, Transform& parent) {
+  GameObject* o = e.CreateObject("Burst", &parent);
+  auto* p = o->AddComponent<ParticleSystem>();
+  p->loop = false;
+  p->duration = 0.5f;
+  p->rateOverTime = 0;
+  p->bursts = {ParticleBurst{0, 16}};
+  p->startLifetime = 0.55f;
+  p->startSpeed = 1.4f;
+  p->startSize = 0.1f;
+  p->shapeRadius = 0.25f;
+  p->sortingLayer = SortingLayer::Board;
+  p->sortingOrder = kBurstOrder;
+  return p;
+}
+}  // namespace
+
+BoardKit::BoardKit(Engine& e) : engine(e) {
+  Camera* cam = AddSceneCamera(e);
+  pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize, 1.25f);
+  // Soft art: a third of the screen's resolution is plenty, and quick to make.
+  GameObject* back = e.CreateObject("Background");
+  back->transform().SetPosition({0, 0, 5});
+  Draw(back,
+       ArtSprite("board_background", cam->orthographicSize * 2 * 16 / 10 * 1.1f,
+                 cam->orthographicSize * 2 * 1.02f, pixelsPerUnit / 3),
+       SortingLayer::Background, 0);
+
+  digits = e.CreateObject("Digits")->AddComponent<Digits>();
+  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * 1.5f);
+
+  Transform& looks = e.CreateObject("SlotLooks")->transform();
+  idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);
+  errorLook = Look(e, looks, "Error", BoardColors::Wrong, Color::Rgb(0xffb3b3), true);
+  correctLook = Look(e, looks, "Correct", BoardColors::Right, Color::Rgb(0xd4ffb8), true);
+  disabledLook = Look(e, looks, "Disabled", BoardColors::Waiting, Color::Clear(), false);
+}
+
+std::shared_ptr<Sprite> BoardKit::ArtOrBlank(const char* name, float w, float h) {
+  return ArtSprite(name, w, h, pixelsPerUnit);
+}
+
+LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
+                           const Vec3* carryAt) {
+  GameObject* o = engine.CreateObject("Slot" + std::to_string(index), &parent);
+  o->transform().SetPosition(at);
+  auto* slot = o->AddComponent<LetterSlot>();
+  slot->Index = index;
+  auto box = ArtOrBlank("slot_box", kSlotSize, kSlotSize);
+  auto glow = ArtOrBlank("slot_highlight", kSlotSize * 1.45f, kSlotSize * 1.45f);
+  auto mark = ArtOrBlank("exclamation", 0.24f, 0.24f);
+  // One box (and its glow, mark and sparkles) at local x.
+  auto addBox = [&](float x, const char* suffix) {
+    GameObject* b = x == 0 ? o : engine.CreateObject(std::string("TensBox") + suffix, &o->transform());
+    if (b != o) b->transform().SetLocalPosition({x, 0, 0});
+    slot->spr.push_back(Draw(b, box, SortingLayer::Board, kBoxOrder));
+    GameObject* g = engine.CreateObject(std::string("Glow") + suffix, &o->transform());
+    g->transform().SetLocalPosition({x, 0, 0});
+    slot->HighLightSprite.push_back(Draw(g, glow, SortingLayer::Board, kGlowOrder, Color::Clear()));
+    GameObject* m = engine.CreateObject(std::string("Mark") + suffix, &o->transform());
+    m->transform().SetLocalPosition({x + kSlotSize * 0.42f, kSlotSize * 0.42f, 0});
+    slot->ExlamtionPoint.push_back(Draw(m, mark, SortingLayer::Board, kMarkOrder));
+    ParticleSystem* p = Burst(engine, o->transform());
+    p->transform().SetLocalPosition({x, 0, 0});
+    slot->PopParticlesEffect.push_back(p);
+  };
+  addBox(0, "");
+  if (tensBox) addBox(-kSlotSize * 1.08f, "2");
+  auto* collider = o->AddComponent<BoxCollider2D>();
+  collider->size = {kSlotSize, kSlotSize};
+  slot->audioSource = o->AddComponent<AudioSource>();
+  engine.CreateObject("SpritesParent", &o->transform());
+  if (carryAt) {
+    GameObject* c = engine.CreateObject("CarryBox" + std::to_string(index), &parent);
+    c->transform().SetPosition(*carryAt);
+    Draw(c, ArtOrBlank("slot_box", kSlotSize * 0.68f, kSlotSize * 0.68f), SortingLayer::Board,
+         kBoxOrder - 2, Color{BoardColors::Waiting.r, BoardColors::Waiting.g, BoardColors::Waiting.b, 0.8f});
+    slot->carryPosition = &c->transform();
+  }
+  slot->IdleStatusDetails = idleLook;
+  slot->ErrorStatusDetails = errorLook;
+  slot->CorrectStatusDetails = correctLook;
+  slot->DisabledStatusDetails = disabledLook;
+  slot->Aud_popToIdle = BoardSound("slot_open");
+  slot->Aud_popToCorrect = BoardSound("slot_correct");
+  slot->Aud_popToError = BoardSound("slot_error");
+  // A quick swell that settles back to the rest size.
+  slot->PopToCurveScale = AnimationCurve({{0, 0, 0, 4}, {0.3f, 1, 0, 0}, {1, 0, -1.5f, 0}});
+  slot->DigitFillColor = BoardColors::Ink;
+  slot->digits = digits;
+  return slot;
+}
+
+FixedNumber* BoardKit::Operand(Transform& parent, int index, Vec3 at, int number,
+                               float columnWidth) {
+  GameObject* o = engine.CreateObject("Number" + std::to_string(index), &parent);
+  o->transform().SetPosition(at);
+  auto* n = o->AddComponent<FixedNumber>();
+  n->index = index;
+  n->number = number;
+  n->digitColor = BoardColors::Ink;
+  n->DigitScale = 0.85f;
+  n->DigitDistance = columnWidth / 2;
+  n->DrawSprites = false;
+  n->DigitsParents = &engine.CreateObject("Digits", &o->transform())->transform();
+  n->SpritesParents = &engine.CreateObject("Pictures", &o->transform())->transform();
+  n->digits = digits;
+  return n;
+}
+
+GameObject* BoardKit::Sign(Transform* parent, const std::string& text, Vec3 at, float height) {
+  GameObject* o = engine.CreateObject("Sign " + text, parent);
+  o->transform().SetPosition(at);
+  Draw(o, GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit),
+       SortingLayer::Board, kBoxOrder, BoardColors::Ink);
+  return o;
+}
+
+GameObject* BoardKit::Rule(Transform* parent, float x0, float x1, float y) {
+  GameObject* o = engine.CreateObject("Rule", parent);
+  o->transform().SetPosition({(x0 + x1) / 2, y, 0});
+  // A 1 x 1 unit white square, stretched into a line with round-enough ends at this thickness.
+  auto sprite = Sprite::Create(Texture::Create(4, 4, Color::White(), "rule"), {0.5f, 0.5f}, 4);
+  Draw(o, sprite, SortingLayer::Board, kBoxOrder, BoardColors::Ink);
+  o->transform().SetLocalScale({x1 - x0, 0.045f, 1});
+  return o;
+}
+
+DraggableLettersSlider* BoardKit::Rail(int start, int end) {
+  Engine& e = engine;
+  // The strip the tiles lie on does not move; the tiles slide along it.
+  GameObject* strip = e.CreateObject("RailStrip");
+  strip->transform().SetPosition({0, kRailY, 1});
+  Draw(strip, ArtOrBlank("rail", 5.6f, 0.78f), SortingLayer::Board, 0);
+
+  GameObject* templates = e.CreateObject("Templates");
+  templates->SetActive(false);
+  GameObject* tile = e.CreateObject("Tile", &templates->transform());
+  tile->AddComponent<DraggableLetter>();
+  // The red channel follows the number along the rail: teal for small ones, peach for large.
+  // Inside the tile's sorting group the art and its digits share the default layer.
+  Draw(tile, ArtOrBlank("tile", 1, 1), SortingLayer::Default, 1, Color{0, 0.8f, 0.62f, 1});
+  tile->AddComponent<BoxCollider2D>()->size = {1, 1};
+  auto* group = tile->AddComponent<SortingGroup>();
+  group->sortingLayer = SortingLayer::Tiles;
+  group->sortingOrder = 2;
+
+  GameObject* ownerObject = e.CreateObject("Tiles");
+  auto* owner = ownerObject->AddComponent<DraggableLettersManager>();
+  owner->GenerateCopy = true;
+  owner->aus = ownerObject->AddComponent<AudioSource>();
+  owner->DraggableTakeClip = BoardSound("pick_up");
+  owner->DraggableReleaseClip = BoardSound("release");
+
+  GameObject* railObject = e.CreateObject("Rail", &ownerObject->transform());
+  railObject->transform().SetPosition({0, kRailY, 0});
+  auto* rail = railObject->AddComponent<DraggableLettersSlider>();
+  auto* body = railObject->AddComponent<Rigidbody2D>();
+  body->freezePositionY = true;
+  body->freezeRotation = true;
+  body->linearDamping = 2.5f;
+  railObject->AddComponent<BoxCollider2D>()->size = {60, 0.78f};
+  rail->aus = railObject->AddComponent<AudioSource>();
+  rail->rbd = body;
+  rail->clipRailSlide = BoardSound("rail_tick");
+  rail->StartNumber = start;
+  rail->EndNumber = end;
+  rail->numberScale = kTileSize;
+  rail->offset = kTileSize * 1.22f;
+  rail->DigitFillColor = BoardColors::Ink;
+  rail->DigitScale = 1.05f;
+  rail->digits = digits;
+  rail->DraggableLetterPrefab = tile->GetComponent<DraggableLetter>();
+
+  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
+                                               static_cast<float>(e.screenHeight())
+                                         : 2.69f;
+  for (int side = -1; side <= 1; side += 2) {
+    GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");
+    b->transform().SetPosition({static_cast<float>(side) * (half - 0.42f), kRailY, -0.1f});
+    Draw(b, ArtOrBlank(side < 0 ? "arrow_left" : "arrow_right", kArrowSize, kArrowSize),
+         SortingLayer::Ui, 0);
+    b->AddComponent<CircleCollider2D>()->radius = kArrowSize * 0.55f;
+    auto* button = b->AddComponent<DraggableLettersSliderMoveButton>();
+    button->slider = rail;
+    button->move = static_cast<float>(-side) * 2.0f;  // the left arrow brings smaller numbers in
+  }
+  return rail;
+}
+
+}  // namespace sprout

@@ -1,0 +1,63 @@
+// Building blocks of the exercise boards, shared by the scenes that show them: the backdrop,
+// the digit set, answer slots with their looks and sounds, operand numbers, signs and rules,
+// and the number rail with its arrow buttons. Sizes are world units of the board camera
+// (half height 1.68).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math.h"
+
+namespace sprout {
+
+class Engine;
+class GameObject;
+class Transform;
+class Digits;
+class LetterSlot;
+class LetterSlotStatusDetails;
+class FixedNumber;
+class DraggableLettersManager;
+class DraggableLettersSlider;
+
+// Colours of the board, chosen to read at once for a child.
+namespace BoardColors {
+inline constexpr Color Ink = Color::Rgb(0x3b4a6b);        // digits and signs
+inline constexpr Color Open = Color::Rgb(0xffd84d);       // a slot waiting for an answer
+inline constexpr Color Wrong = Color::Rgb(0xff6b6b);      // the last answer was wrong
+inline constexpr Color Right = Color::Rgb(0x7ed957);      // answered
+inline constexpr Color Waiting = Color::Rgb(0xc9ced6);    // not reachable yet
+}  // namespace BoardColors
+
+// What the pieces of one board share; made once per scene build.
+struct BoardKit {
+  Engine& engine;
+  float pixelsPerUnit;  // texels per world unit for crisp art on this screen
+  Digits* digits = nullptr;
+  LetterSlotStatusDetails* idleLook = nullptr;
+  LetterSlotStatusDetails* errorLook = nullptr;
+  LetterSlotStatusDetails* correctLook = nullptr;
+  LetterSlotStatusDetails* disabledLook = nullptr;
+
+  // The camera, the backdrop, the digit set and the slot looks.
+  explicit BoardKit(Engine& engine);
+
+  // An answer slot under `parent` at world `at`; `tensBox` adds a second box on its left,
+  // `carryAt` (when given) a small carry box there.
+  LetterSlot* Slot(Transform& parent, int index, Vec3 at, bool tensBox = false,
+                   const Vec3* carryAt = nullptr);
+  // An operand number under `parent` at world `at`, its digits `columnWidth` apart.
+  FixedNumber* Operand(Transform& parent, int index, Vec3 at, int number, float columnWidth);
+  // A sign or word drawn in ink ("+", "−", "=").
+  GameObject* Sign(Transform* parent, const std::string& text, Vec3 at, float height);
+  // The rule under a column sum, from x0 to x1 at height y.
+  GameObject* Rule(Transform* parent, float x0, float x1, float y);
+  // The number rail for [start, end] along the bottom, its tile owner and its arrow buttons.
+  DraggableLettersSlider* Rail(int start, int end);
+
+ private:
+  std::shared_ptr<class Sprite> ArtOrBlank(const char* name, float w, float h);
+};
+
+}  // namespace sprout
