@@ -2,7 +2,6 @@
 
 #include "board/utils.h"
 #include "shell/scene_names.h"
-#include "shell/wait_frames.h"
 
 namespace sprout {
 
@@ -16,7 +15,8 @@ void ButtonGoToScene::Update() {
 }
 
 Sequence ButtonGoToScene::Load() {
-  co_await WaitFrames(2);
+  co_await NextFrame();
+  co_await NextFrame();
   ButtonActions::LoadSceneByName(SceneName);
 }
 

@@ -3,7 +3,6 @@
 #include "board/utils.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "shell/wait_frames.h"
 
 namespace sprout {
 namespace {
@@ -25,7 +24,8 @@ void GoNextButton::Update() {
 }
 
 Sequence GoNextButton::CallNext() {
-  co_await WaitFrames(2);
+  co_await NextFrame();
+  co_await NextFrame();
   if (nextPrevious) nextPrevious->GoNext();
 }
 
@@ -44,7 +44,8 @@ void GoPreviousButton::Update() {
 }
 
 Sequence GoPreviousButton::CallPrevious() {
-  co_await WaitFrames(2);
+  co_await NextFrame();
+  co_await NextFrame();
   if (nextPrevious) nextPrevious->GoPrevious();
 }
 

@@ -2,7 +2,6 @@
 
 #include "board/utils.h"
 #include "platform/game_object.h"
-#include "shell/wait_frames.h"
 
 namespace sprout {
 
@@ -16,7 +15,7 @@ void PanelOpenCloseButton::Update() {
 }
 
 Sequence PanelOpenCloseButton::SetPanel() {
-  co_await WaitFrames(1);
+  co_await NextFrame();
   // Read after the wait: the panel may have gone with its scene in the meantime.
   if (Panel) Panel->gameObject().SetActive(!isClose);
 }
