@@ -1,0 +1,81 @@
+#include "scenes/level_frame.h"
+
+#include "arithmetic/letter_game_manager.h"
+#include "board/letter_slots_manager.h"
+#include "board/single_double.h"
+#include "content/board_sounds.h"
+#include "content/celebration_sounds.h"
+#include "content/glyphs.h"
+#include "platform/audio_source.h"
+#include "platform/engine.h"
+#include "platform/particle_system.h"
+#include "platform/physics2d.h"
+#include "platform/sprite_renderer.h"
+#include "shell/button_go_to_scene.h"
+#include "shell/next_previous_buttons.h"
+#include "sound/fire_works.h"
+#include "sound/sound_effects.h"
+
+namespace sprout {
+
+namespace {
+constexpr float kButton = 0.5f;  // 0.5 of 3.36 units: 15 % of the screen's height
+
+// A round button showing a picture, with a collider a little larger than the picture.
+GameObject* Button(BoardKit& kit, const char* name, const char* picture, Vec3 at) {
+  GameObject* o = kit.engine.CreateObject(name);
+  o->transform().SetPosition(at);
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = GlyphSprite(picture, Font::kEmoji, static_cast<int>(kButton * kit.pixelsPerUnit),
+                          kit.pixelsPerUnit);
+  r->sortingLayer = SortingLayer::Ui;
+  o->AddComponent<CircleCollider2D>()->radius = kButton * 0.6f;
+  return o;
+}
+}  // namespace
+
+LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
+  Engine& e = kit.engine;
+  LevelFrame f;
+  GameObject* game = e.CreateObject("Game");
+  f.game = game->AddComponent<LetterGameManager>();
+  f.game->Type = type;
+  f.layouts = game->AddComponent<SingleDouble>();
+  GameObject* board = e.CreateObject("Board");
+  f.slots = board->AddComponent<LetterSlotsManager>();
+  f.slots->digits = kit.digits;
+  if (withRail) f.rail = kit.Rail(0, 9);
+
+  const float top = 1.68f - 0.36f;
+  const float right = 1.68f * static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) - 0.36f;
+  Button(kit, "Home", "\xF0\x9F\x8F\xA0", {-right, top, -0.1f})
+      ->AddComponent<ButtonGoToScene>()
+      ->SceneName = "IntroScene";
+  Button(kit, "Previous", "\xF0\x9F\x91\x88", {right - 0.62f, top, -0.1f})->AddComponent<GoPreviousButton>();
+  Button(kit, "Next", "\xF0\x9F\x91\x89", {right, top, -0.1f})->AddComponent<GoNextButton>();
+
+  GameObject* cheer = e.CreateObject("SoundEffects");
+  cheer->AddComponent<AudioSource>();
+  auto* effects = cheer->AddComponent<SoundEffects>();
+  effects->CompleteCheering = CelebrationSound("cheer");
+  effects->Correct = BoardSound("slot_correct");
+
+  GameObject* sky = e.CreateObject("FireWorks");
+  sky->transform().SetPosition({0, 0.4f, -0.5f});
+  auto* sparks = sky->AddComponent<ParticleSystem>();
+  sparks->rateOverTime = 45;
+  sparks->startLifetime = 1.3f;
+  sparks->startSpeed = 1.6f;
+  sparks->startSize = 0.14f;
+  sparks->shapeRadius = 2.2f;
+  sparks->gravityModifier = 0.08f;
+  sparks->startColor = Color::Rgb(0xffc83d);
+  sparks->sortingLayer = SortingLayer::Overlay;
+  sky->AddComponent<AudioSource>();
+  auto* fireworks = sky->AddComponent<FireWorks>();
+  fireworks->TrailSounds = CelebrationSound("firework_trail");
+  fireworks->Explosions = CelebrationSound("firework_pop");
+  return f;
+}
+
+}  // namespace sprout
