@@ -88,3 +88,6 @@ class Component : public Object {
   }                                                                               \
                                                                                   \
  private:
+
+// The member templates above need the scene object; every user of a component sees both.
+#include "platform/game_object.h"
