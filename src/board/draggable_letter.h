@@ -75,14 +75,6 @@ class DraggableLetter : public Component {
   void Update() override;
 
  private:
-  // A sequence handle that a copied tile starts without.
-  struct OwnedSequence {
-    SequenceHandle handle;
-    OwnedSequence() = default;
-    OwnedSequence(const OwnedSequence&) {}
-    OwnedSequence& operator=(const OwnedSequence&) { return *this; }
-  };
-
   void DownDragging();
   void PressedDragging();
   void UpDragging();

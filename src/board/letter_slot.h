@@ -137,14 +137,6 @@ class LetterSlot : public Component {
   void Update() override;
 
  private:
-  // A sequence handle that a copied slot starts without.
-  struct OwnedSequence {
-    SequenceHandle handle;
-    OwnedSequence() = default;
-    OwnedSequence(const OwnedSequence&) {}
-    OwnedSequence& operator=(const OwnedSequence&) { return *this; }
-  };
-
   Sequence Pop(LetterBorderStatus stat, Ref<LetterSlotStatusDetails> details);
   Sequence Pulse(float amplitude);
   void StatusChange(LetterBorderStatus stat, LetterSlotStatusDetails* details);

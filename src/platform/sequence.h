@@ -37,6 +37,15 @@ struct SequenceHandle {
   bool operator==(const SequenceHandle&) const = default;
 };
 
+// A handle kept in a component's field: a copy of the component (Instantiate) starts without
+// the sequences of its original.
+struct OwnedSequence {
+  SequenceHandle handle;
+  OwnedSequence() = default;
+  OwnedSequence(const OwnedSequence&) {}
+  OwnedSequence& operator=(const OwnedSequence&) { return *this; }
+};
+
 class Sequence {
  public:
   struct promise_type {
