@@ -9,6 +9,7 @@
 #include "platform/headless/offscreen.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
+#include "scenes/scene_catalog.h"
 
 namespace sprout {
 namespace {
@@ -56,6 +57,28 @@ void BM_DrawPass(benchmark::State& state) {
   for (auto _ : state) Graphics::Render(e, target.device());
 }
 BENCHMARK(BM_DrawPass)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The demonstration board settled: every slot, tile and rail component running its frame.
+void BM_BoardDemoFrame(benchmark::State& state) {
+  RegisterScenes();
+  Engine e;
+  e.SetScreenSize(1280, 800);
+  e.LoadSceneNow("BoardDemo_a");
+  for (int i = 0; i < 30; ++i) e.Frame(1.0 / 30.0);
+  for (auto _ : state) e.Frame(1.0 / 30.0);
+}
+BENCHMARK(BM_BoardDemoFrame);
+
+void BM_BoardDemoDraw(benchmark::State& state) {
+  RegisterScenes();
+  Engine e;
+  e.SetScreenSize(1280, 800);
+  e.LoadSceneNow("BoardDemo_a");
+  for (int i = 0; i < 30; ++i) e.Frame(1.0 / 30.0);
+  OffscreenTarget target(1280, 800);
+  for (auto _ : state) Graphics::Render(e, target.device());
+}
+BENCHMARK(BM_BoardDemoDraw)->Unit(benchmark::kMillisecond);
 
 void BM_Mix(benchmark::State& state) {
   std::vector<float> samples(48000);
