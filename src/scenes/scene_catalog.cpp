@@ -3,7 +3,9 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
+#include "scenes/comparison_scenes.h"  // TEMP (helper-cmp)
 #include "scenes/start_scenes.h"
+#include "scenes/subtraction_scenes.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -23,6 +25,8 @@ void RegisterScenes() {
   add("Start", BuildStartScene);
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
+  RegisterSubtractionScenes();
+  RegisterComparisonScenes();  // TEMP (helper-cmp)
 }
 
 }  // namespace sprout
