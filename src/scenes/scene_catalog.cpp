@@ -3,7 +3,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
-#include "scenes/comparison_scenes.h"  // TEMP (helper-cmp)
+#include "scenes/comparison_scenes.h"
 #include "scenes/start_scenes.h"
 #include "scenes/subtraction_scenes.h"
 #include "shell/scene_names.h"
@@ -26,7 +26,7 @@ void RegisterScenes() {
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
   RegisterSubtractionScenes();
-  RegisterComparisonScenes();  // TEMP (helper-cmp)
+  RegisterComparisonScenes();
 }
 
 }  // namespace sprout
