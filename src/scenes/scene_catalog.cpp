@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "scenes/addition_scenes.h"
 #include "scenes/board_demo.h"
 #include "scenes/comparison_scenes.h"
 #include "scenes/start_scenes.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
   add("Start", BuildStartScene);
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
+  RegisterAdditionScenes();
   RegisterSubtractionScenes();
   RegisterComparisonScenes();
 }
