@@ -21,9 +21,13 @@ App::App(const Options& options, std::string firstScene)
   engine_.SetScreenSize(options.width, options.height);
 }
 
-App::~App() { engine_.SetBackend(nullptr); }
+App::~App() {
+  engine_.SetBackend(nullptr);
+}
 
-int App::Run() { return options_.headless ? RunScript() : RunWindowed(); }
+int App::Run() {
+  return options_.headless ? RunScript() : RunWindowed();
+}
 
 int App::RunScript() {
   headless_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
@@ -77,7 +81,8 @@ int App::RunWindowed() {
     }
     if (Prefs().dirty()) Prefs().Flush();
     double budget = 1.0 / std::max(1, engine_.targetFrameRate);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
+    double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
   Prefs().Flush();
@@ -91,7 +96,9 @@ void App::AdvanceFrame() {
   if (Prefs().dirty()) Prefs().Flush();
 }
 
-double App::frameTime() const { return HeadlessBackend::kFrameTime; }
+double App::frameTime() const {
+  return HeadlessBackend::kFrameTime;
+}
 
 bool App::Screenshot(const std::string& path, std::string& error) {
   if (!headless_) {

@@ -64,22 +64,33 @@ bool ReadObjectField(GameObject& o, const std::string& type, const std::string& 
   Transform& t = o.transform();
   auto vec = [](Vec3 v) { return json::array({v.x, v.y, v.z}); };
   if (type == "Transform") {
-    if (field == "position") out = vec(t.position());
-    else if (field == "localPosition") out = vec(t.localPosition());
-    else if (field == "localScale") out = vec(t.localScale());
-    else if (field == "lossyScale") out = vec(t.lossyScale());
-    else if (field == "eulerAngles") out = vec(t.eulerAngles());
-    else if (field == "localEulerAngles") out = vec(t.localEulerAngles());
-    else return false;
+    if (field == "position")
+      out = vec(t.position());
+    else if (field == "localPosition")
+      out = vec(t.localPosition());
+    else if (field == "localScale")
+      out = vec(t.localScale());
+    else if (field == "lossyScale")
+      out = vec(t.lossyScale());
+    else if (field == "eulerAngles")
+      out = vec(t.eulerAngles());
+    else if (field == "localEulerAngles")
+      out = vec(t.localEulerAngles());
+    else
+      return false;
     // Round away float noise, as component fields are.
     for (auto& e : out) e = std::round(e.get<double>() * 1e6) / 1e6;
     return true;
   }
   if (type == "GameObject") {
-    if (field == "active") out = o.activeSelf();
-    else if (field == "activeInHierarchy") out = o.activeInHierarchy();
-    else if (field == "name") out = o.name;
-    else return false;
+    if (field == "active")
+      out = o.activeSelf();
+    else if (field == "activeInHierarchy")
+      out = o.activeInHierarchy();
+    else if (field == "name")
+      out = o.name;
+    else
+      return false;
     return true;
   }
   return false;
@@ -97,12 +108,18 @@ bool WriteObjectField(GameObject& o, const std::string& type, const std::string&
                       const json& v) {
   Transform& t = o.transform();
   if (type == "Transform") {
-    if (field == "position") t.SetPosition(ReadVec3(v));
-    else if (field == "localPosition") t.SetLocalPosition(ReadVec3(v));
-    else if (field == "localScale") t.SetLocalScale(ReadVec3(v));
-    else if (field == "eulerAngles") t.SetEulerAngles(ReadVec3(v));
-    else if (field == "localEulerAngles") t.SetLocalEulerAngles(ReadVec3(v));
-    else return false;
+    if (field == "position")
+      t.SetPosition(ReadVec3(v));
+    else if (field == "localPosition")
+      t.SetLocalPosition(ReadVec3(v));
+    else if (field == "localScale")
+      t.SetLocalScale(ReadVec3(v));
+    else if (field == "eulerAngles")
+      t.SetEulerAngles(ReadVec3(v));
+    else if (field == "localEulerAngles")
+      t.SetLocalEulerAngles(ReadVec3(v));
+    else
+      return false;
     return true;
   }
   if (type == "GameObject") {
@@ -314,8 +331,10 @@ bool Console::Execute(const std::string& line, int lineNumber) {
       Touch("up", 0, x, y);
     } else if (cmd == "drag") {
       Need(w, 5, 6, "drag X1 Y1 X2 Y2 [N]");
-      float x1 = static_cast<float>(Number(w[1], "x1")), y1 = static_cast<float>(Number(w[2], "y1"));
-      float x2 = static_cast<float>(Number(w[3], "x2")), y2 = static_cast<float>(Number(w[4], "y2"));
+      float x1 = static_cast<float>(Number(w[1], "x1")),
+            y1 = static_cast<float>(Number(w[2], "y1"));
+      float x2 = static_cast<float>(Number(w[3], "x2")),
+            y2 = static_cast<float>(Number(w[4], "y2"));
       int n = w.size() == 6 ? Integer(w[5], "step count") : 10;
       if (n < 1) throw std::invalid_argument("bad step count '" + w[5] + "'");
       Touch("down", 0, x1, y1);
@@ -332,7 +351,8 @@ bool Console::Execute(const std::string& line, int lineNumber) {
       // The value is the rest of the line, so strings and arrays may hold spaces.
       std::size_t at = line.find(w[1]) + w[1].size();
       std::string value = line.substr(line.find_first_not_of(" \t", at));
-      while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      while (!value.empty() &&
+             (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
         value.pop_back();
       Set(w[1], value);
     } else if (cmd == "find") {

@@ -24,10 +24,18 @@ double Tidy(double d) {
   return std::strtod(buf, nullptr);
 }
 
-json ToJson(Vec2 v) { return json::array({Tidy(v.x), Tidy(v.y)}); }
-json ToJson(Vec3 v) { return json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)}); }
-json ToJson(Quat q) { return json::array({Tidy(q.x), Tidy(q.y), Tidy(q.z), Tidy(q.w)}); }
-json ToJson(Color c) { return json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)}); }
+json ToJson(Vec2 v) {
+  return json::array({Tidy(v.x), Tidy(v.y)});
+}
+json ToJson(Vec3 v) {
+  return json::array({Tidy(v.x), Tidy(v.y), Tidy(v.z)});
+}
+json ToJson(Quat q) {
+  return json::array({Tidy(q.x), Tidy(q.y), Tidy(q.z), Tidy(q.w)});
+}
+json ToJson(Color c) {
+  return json::array({Tidy(c.r), Tidy(c.g), Tidy(c.b), Tidy(c.a)});
+}
 
 class JsonReader : public Inspector {
  public:

@@ -32,12 +32,13 @@ struct PathStep {
 bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out);
 
 // Follows `steps` into `fields`; null json pointer when there is no such field.
-const nlohmann::ordered_json* FindField(const nlohmann::ordered_json& fields, const std::vector<PathStep>& steps);
+const nlohmann::ordered_json* FindField(const nlohmann::ordered_json& fields,
+                                        const std::vector<PathStep>& steps);
 
 // Writes `value` into the field at `steps`. On failure returns false with the reason in `error`.
 // References take an object path (or null); enumerations a member name or a number.
-bool WriteField(Component& c, const std::vector<PathStep>& steps, const nlohmann::ordered_json& value,
-                std::string& error);
+bool WriteField(Component& c, const std::vector<PathStep>& steps,
+                const nlohmann::ordered_json& value, std::string& error);
 
 // The subtree of `o` as the console's dump prints it.
 nlohmann::ordered_json DumpObject(GameObject& o);

@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "app/app.h"
+#include "board/effects_volume.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
 #include "scenes/scene_catalog.h"
-#include "board/effects_volume.h"
 #include "shell/game_settings.h"
 #include "shell/scene_names.h"
 
@@ -35,8 +35,8 @@ int RunMain(int argc, char** argv) {
     std::cerr << "sprout: cannot open the log file " << *options->logFile << '\n';
     return 2;
   }
-  auto clockSeed = static_cast<std::uint64_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count());
+  auto clockSeed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   Random::InitState(options->seed ? *options->seed : clockSeed);
   SetPrefsDirectory(options->configDir ? std::filesystem::path(*options->configDir)
                                        : SettingsStore::DefaultDirectory());

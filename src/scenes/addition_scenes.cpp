@@ -39,7 +39,7 @@ constexpr std::array<PictureSum, 4> kPictureSums{{
 }};
 
 constexpr float kLineWithPictures = 0.62f, kPicturesY = -0.3f, kLineAlone = 0.1f;
-constexpr float kPictureSize = 0.22f;   // one counting picture
+constexpr float kPictureSize = 0.22f;    // one counting picture
 constexpr float kPictureSpread = 0.72f;  // the pattern's distance: a third of it clears a picture
 constexpr float kBigDigits = 1.25f, kBiggerDigits = 1.45f;
 constexpr float kBigColumn = 0.52f;       // two-digit numbers of the big line

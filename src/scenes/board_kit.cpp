@@ -104,7 +104,8 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
   auto mark = ArtOrBlank("exclamation", 0.24f, 0.24f);
   // One box (and its glow, mark and sparkles) at local x.
   auto addBox = [&](float x, const char* suffix) {
-    GameObject* b = x == 0 ? o : engine.CreateObject(std::string("TensBox") + suffix, &o->transform());
+    GameObject* b =
+        x == 0 ? o : engine.CreateObject(std::string("TensBox") + suffix, &o->transform());
     if (b != o) b->transform().SetLocalPosition({x, 0, 0});
     slot->spr.push_back(Draw(b, box, SortingLayer::Board, kBoxOrder));
     GameObject* g = engine.CreateObject(std::string("Glow") + suffix, &o->transform());
@@ -127,7 +128,8 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
     GameObject* c = engine.CreateObject("CarryBox" + std::to_string(index), &parent);
     c->transform().SetPosition(*carryAt);
     Draw(c, ArtOrBlank("slot_box", kSlotSize * 0.68f, kSlotSize * 0.68f), SortingLayer::Board,
-         kBoxOrder - 2, Color{BoardColors::Waiting.r, BoardColors::Waiting.g, BoardColors::Waiting.b, 0.8f});
+         kBoxOrder - 2,
+         Color{BoardColors::Waiting.r, BoardColors::Waiting.g, BoardColors::Waiting.b, 0.8f});
     slot->carryPosition = &c->transform();
   }
   slot->IdleStatusDetails = idleLook;
@@ -164,7 +166,8 @@ FixedNumber* BoardKit::Operand(Transform& parent, int index, Vec3 at, int number
 GameObject* BoardKit::Sign(Transform* parent, const std::string& text, Vec3 at, float height) {
   GameObject* o = engine.CreateObject("Sign " + text, parent);
   o->transform().SetPosition(at);
-  Draw(o, GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit),
+  Draw(o,
+       GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit),
        SortingLayer::Board, kBoxOrder, BoardColors::Ink);
   return o;
 }

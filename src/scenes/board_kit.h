@@ -23,11 +23,11 @@ class DraggableLettersSlider;
 
 // Colours of the board, chosen to read at once for a child.
 namespace BoardColors {
-inline constexpr Color Ink = Color::Rgb(0x3b4a6b);        // digits and signs
-inline constexpr Color Open = Color::Rgb(0xffd84d);       // a slot waiting for an answer
-inline constexpr Color Wrong = Color::Rgb(0xff6b6b);      // the last answer was wrong
-inline constexpr Color Right = Color::Rgb(0x7ed957);      // answered
-inline constexpr Color Waiting = Color::Rgb(0xc9ced6);    // not reachable yet
+inline constexpr Color Ink = Color::Rgb(0x3b4a6b);      // digits and signs
+inline constexpr Color Open = Color::Rgb(0xffd84d);     // a slot waiting for an answer
+inline constexpr Color Wrong = Color::Rgb(0xff6b6b);    // the last answer was wrong
+inline constexpr Color Right = Color::Rgb(0x7ed957);    // answered
+inline constexpr Color Waiting = Color::Rgb(0xc9ced6);  // not reachable yet
 }  // namespace BoardColors
 
 // What the pieces of one board share; made once per scene build.

@@ -47,11 +47,13 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
   if (withRail) f.rail = kit.Rail(0, 9);
 
   const float top = 1.68f - 0.36f;
-  const float right = 1.68f * static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) - 0.36f;
+  const float right =
+      1.68f * static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) - 0.36f;
   Button(kit, "Home", "\xF0\x9F\x8F\xA0", {-right, top, -0.1f})
       ->AddComponent<ButtonGoToScene>()
       ->SceneName = "IntroScene";
-  Button(kit, "Previous", "\xF0\x9F\x91\x88", {right - 0.62f, top, -0.1f})->AddComponent<GoPreviousButton>();
+  Button(kit, "Previous", "\xF0\x9F\x91\x88", {right - 0.62f, top, -0.1f})
+      ->AddComponent<GoPreviousButton>();
   Button(kit, "Next", "\xF0\x9F\x91\x89", {right, top, -0.1f})->AddComponent<GoNextButton>();
 
   GameObject* cheer = e.CreateObject("SoundEffects");

@@ -16,10 +16,10 @@ class LetterSlotsManager;
 class SingleDouble;
 
 struct LevelFrame {
-  LetterGameManager* game = nullptr;      // on "Game"; operands go below it
-  LetterSlotsManager* slots = nullptr;    // on "Board"; slots go below it
+  LetterGameManager* game = nullptr;    // on "Game"; operands go below it
+  LetterSlotsManager* slots = nullptr;  // on "Board"; slots go below it
   DraggableLettersSlider* rail = nullptr;
-  SingleDouble* layouts = nullptr;        // on "Game", for levels that switch layouts
+  SingleDouble* layouts = nullptr;  // on "Game", for levels that switch layouts
 };
 
 // Builds the frame of a level; `rail` false leaves the rail out (boards with their own tiles).

@@ -81,7 +81,8 @@ void BuildIntroScene(Engine& engine) {
       GameObject* level = engine.CreateObject("Level", &o->transform());
       level->transform().SetLocalPosition({0.14f, -0.13f, 0});
       auto* l = level->AddComponent<SpriteRenderer>();
-      l->sprite = GlyphSprite(std::to_string(i + 1), Font::kBold, static_cast<int>(0.16f * ppu), ppu);
+      l->sprite =
+          GlyphSprite(std::to_string(i + 1), Font::kBold, static_cast<int>(0.16f * ppu), ppu);
       l->color = Color{1, 1, 1, 0.95f};
       l->sortingLayer = SortingLayer::Board;
       l->sortingOrder = 1;
