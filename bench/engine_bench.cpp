@@ -31,8 +31,8 @@ void BuildScene(Engine& e, int n, std::shared_ptr<Sprite> sprite) {
   e.CreateObject("Camera")->AddComponent<Camera>();
   for (int i = 0; i < n; ++i) {
     GameObject* o = e.CreateObject("s" + std::to_string(i));
-    o->transform().SetLocalPosition({static_cast<float>(i % 10) * 0.3f - 1.5f,
-                                     static_cast<float>(i / 10) * 0.3f - 1.5f, 0});
+    o->transform().SetLocalPosition(
+        {static_cast<float>(i % 10) * 0.3f - 1.5f, static_cast<float>(i / 10) * 0.3f - 1.5f, 0});
     o->AddComponent<SpriteRenderer>()->sprite = sprite;
     o->AddComponent<Wobble>();
   }
@@ -86,7 +86,8 @@ void BM_Mix(benchmark::State& state) {
     samples[i] = std::sin(static_cast<float>(i) * 0.0576f);
   auto clip = AudioClip::FromSamples("tone", 48000, 1, samples);
   AudioSystem audio;
-  for (int i = 0; i < state.range(0); ++i) audio.Play(clip, 0.5f, 1.0f + 0.1f * static_cast<float>(i), true);
+  for (int i = 0; i < state.range(0); ++i)
+    audio.Play(clip, 0.5f, 1.0f + 0.1f * static_cast<float>(i), true);
   std::vector<float> out(1024 * 2);
   for (auto _ : state) audio.MixOutput(out.data(), 1024);
 }

@@ -52,13 +52,14 @@ std::vector<Tone> Make(std::string_view name) {
     const float at[] = {0.0f, 0.37f, 0.71f};
     const float sparkle[] = {1568.0f, 1975.5f, 2349.3f};
     for (int i = 0; i < 3; ++i) {
-      t.push_back({.wave = Wave::kNoise,
-                   .start = at[i],
-                   .hold = 0.03f,
-                   .gain = 0.6f,
-                   .lowPass = 700,
-                   .seed = static_cast<std::uint32_t>(20 + i),
-                   .envelope = {.attack = 0.002f, .decay = 0.05f, .sustain = 0.0f, .release = 0.04f}});
+      t.push_back(
+          {.wave = Wave::kNoise,
+           .start = at[i],
+           .hold = 0.03f,
+           .gain = 0.6f,
+           .lowPass = 700,
+           .seed = static_cast<std::uint32_t>(20 + i),
+           .envelope = {.attack = 0.002f, .decay = 0.05f, .sustain = 0.0f, .release = 0.04f}});
       t.push_back(Bell(at[i] + 0.05f, sparkle[i], 0.25f, 0.18f));
     }
   }
@@ -72,7 +73,8 @@ std::shared_ptr<AudioClip> CelebrationSound(std::string_view name) {
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   std::vector<Tone> tones = Make(name);
   if (tones.empty()) {
-    Log::Once("celebration:" + std::string(name), "no celebration sound called " + std::string(name));
+    Log::Once("celebration:" + std::string(name),
+              "no celebration sound called " + std::string(name));
     return nullptr;
   }
   auto clip = Synthesize(std::string(name), tones, 0.7f);

@@ -4,7 +4,9 @@
 
 namespace sprout {
 
-Camera* Camera::main() { return Engine::Current().FindObjectOfType<Camera>(); }
+Camera* Camera::main() {
+  return Engine::Current().FindObjectOfType<Camera>();
+}
 
 float Camera::aspect() const {
   const Engine& e = engine();
@@ -15,8 +17,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
   const Engine& e = engine();
   Vec3 c = transform().position();
   float w = static_cast<float>(e.screenWidth()), h = static_cast<float>(e.screenHeight());
-  return {c.x + (s.x / w * 2.0f - 1.0f) * halfWidth(), c.y + (s.y / h * 2.0f - 1.0f) * orthographicSize,
-          c.z};
+  return {c.x + (s.x / w * 2.0f - 1.0f) * halfWidth(),
+          c.y + (s.y / h * 2.0f - 1.0f) * orthographicSize, c.z};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 p) const {

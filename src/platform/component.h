@@ -79,14 +79,16 @@ class Component : public Object {
 
 }  // namespace sprout
 
-#define SPROUT_COMPONENT(T)                                                       \
- public:                                                                          \
-  static constexpr std::string_view kTypeName = #T;                               \
-  std::string_view TypeName() const override { return kTypeName; }                \
-  std::unique_ptr<::sprout::Component> Clone() const override {                   \
-    return std::make_unique<T>(*this);                                            \
-  }                                                                               \
-                                                                                  \
+#define SPROUT_COMPONENT(T)                                     \
+ public:                                                        \
+  static constexpr std::string_view kTypeName = #T;             \
+  std::string_view TypeName() const override {                  \
+    return kTypeName;                                           \
+  }                                                             \
+  std::unique_ptr<::sprout::Component> Clone() const override { \
+    return std::make_unique<T>(*this);                          \
+  }                                                             \
+                                                                \
  private:
 
 // The member templates above need the scene object; every user of a component sees both.

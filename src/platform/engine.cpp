@@ -36,7 +36,9 @@ class Repointer : public NullInspector {
 };
 }  // namespace
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   while (!roots_.empty()) DestroyImmediate(&roots_.back()->gameObject());
@@ -49,7 +51,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+  return g_current;
+}
 
 // --- Objects -----------------------------------------------------------------------------------
 
@@ -134,7 +138,9 @@ GameObject* Engine::FindByPath(std::string_view path) const {
 
 // --- Lifecycle ---------------------------------------------------------------------------------
 
-void Engine::BeginBuild() { ++building_; }
+void Engine::BeginBuild() {
+  ++building_;
+}
 
 void Engine::EndBuild() {
   if (--building_ > 0) return;
@@ -271,7 +277,9 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
   Registry()[name] = std::move(builder);
 }
 
-bool Engine::HasScene(std::string_view name) { return Registry().contains(name); }
+bool Engine::HasScene(std::string_view name) {
+  return Registry().contains(name);
+}
 
 std::vector<std::string> Engine::SceneNames() {
   std::vector<std::string> out;
@@ -413,6 +421,8 @@ void Engine::OpenURL(const std::string& url) {
   if (backend_) backend_->OpenURL(url);
 }
 
-bool Engine::isMobilePlatform() const { return backend_ && backend_->IsMobile(); }
+bool Engine::isMobilePlatform() const {
+  return backend_ && backend_->IsMobile();
+}
 
 }  // namespace sprout

@@ -31,7 +31,9 @@ void InputState::MouseButton(int b, bool down) {
   (down ? pendDown_ : pendUp_)[b] = true;
 }
 
-void InputState::MouseMove(Vec2 px) { mouse_ = px; }
+void InputState::MouseMove(Vec2 px) {
+  mouse_ = px;
+}
 
 void InputState::KeyEvent(int key, bool down) {
   for (auto& k : keys_)

@@ -57,8 +57,8 @@ class InputState {
   struct Finger {
     int id;
     Vec2 pos, reported;
-    bool begun = false;     // began has been reported
-    bool lifted = false;    // up arrived, ended not yet reported
+    bool begun = false;   // began has been reported
+    bool lifted = false;  // up arrived, ended not yet reported
     bool cancelled = false;
     bool endReported = false;  // gone at the next frame
   };

@@ -79,7 +79,9 @@ class NullInspector : public Inspector {
 };
 
 template <class T>
-concept InspectableRecord = requires(T& t, Inspector& in) { t.Inspect(in); };
+concept InspectableRecord = requires(T& t, Inspector& in) {
+  t.Inspect(in);
+};
 
 template <class T>
 struct IsRef : std::false_type {};

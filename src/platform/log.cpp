@@ -30,9 +30,15 @@ void Write(std::string_view prefix, std::string_view line) {
 }
 }  // namespace
 
-void Log::Info(std::string_view line) { Write("", line); }
-void Log::Warning(std::string_view line) { Write("warning: ", line); }
-void Log::Error(std::string_view line) { Write("error: ", line); }
+void Log::Info(std::string_view line) {
+  Write("", line);
+}
+void Log::Warning(std::string_view line) {
+  Write("warning: ", line);
+}
+void Log::Error(std::string_view line) {
+  Write("error: ", line);
+}
 
 void Log::Once(std::string_view key, std::string_view line) {
   if (S().once.insert(std::string(key)).second) Write("", line);
@@ -46,7 +52,9 @@ bool Log::ToFile(const std::string& path) {
   return true;
 }
 
-void Log::SetQuiet(bool quiet) { S().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  S().quiet = quiet;
+}
 
 std::vector<std::string> Log::TakeRecent() {
   LogState& s = S();
@@ -55,7 +63,9 @@ std::vector<std::string> Log::TakeRecent() {
   return out;
 }
 
-const std::vector<std::string>& Log::All() { return S().all; }
+const std::vector<std::string>& Log::All() {
+  return S().all;
+}
 
 void Log::Clear() {
   S().all.clear();

@@ -59,8 +59,8 @@ Quat Nlerp(Quat a, Quat b, float t) {
   t = Clamp01(t);
   float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   float sign = dot < 0 ? -1.0f : 1.0f;
-  Quat r{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t,
-         a.z + (b.z * sign - a.z) * t, a.w + (b.w * sign - a.w) * t};
+  Quat r{a.x + (b.x * sign - a.x) * t, a.y + (b.y * sign - a.y) * t, a.z + (b.z * sign - a.z) * t,
+         a.w + (b.w * sign - a.w) * t};
   return r.Normalized();
 }
 
@@ -86,7 +86,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+          m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
@@ -104,15 +105,9 @@ Mat4 Mat4::Inverse() const {
   Mat4 r;
   if (std::fabs(det) < 1e-12f) return r;
   float inv = 1.0f / det;
-  float n[9] = {A * inv,
-                -(b * i - c * h) * inv,
-                (b * f - c * e) * inv,
-                B * inv,
-                (a * i - c * g) * inv,
-                -(a * f - c * d) * inv,
-                C * inv,
-                -(a * h - b * g) * inv,
-                (a * e - b * d) * inv};
+  float n[9] = {A * inv, -(b * i - c * h) * inv, (b * f - c * e) * inv,
+                B * inv, (a * i - c * g) * inv,  -(a * f - c * d) * inv,
+                C * inv, -(a * h - b * g) * inv, (a * e - b * d) * inv};
   // n is row-major: n[row*3+col]
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) r.m[col * 4 + row] = n[row * 3 + col];

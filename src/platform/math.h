@@ -53,20 +53,40 @@ struct Vec3 {
   static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float Dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline float Distance(Vec3 a, Vec3 b) {
+  return (a - b).Length();
+}
+inline float Distance(Vec2 a, Vec2 b) {
+  return (a - b).Length();
+}
 inline Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-inline float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 // Moves `current` towards `target` by at most `maxDelta`.
 inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
   Vec3 d = target - current;
@@ -96,15 +116,13 @@ Quat Nlerp(Quat a, Quat b, float t);
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;
-  constexpr Color operator*(const Color& o) const {
-    return {r * o.r, g * o.g, b * o.b, a * o.a};
-  }
+  constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   static constexpr Color Rgb(unsigned hex, float alpha = 1) {
     return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
-            static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-            static_cast<float>(hex & 0xff) / 255.0f, alpha};
+            static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
+            alpha};
   }
 };
 inline Color Lerp(Color a, Color b, float t) {

@@ -14,10 +14,18 @@ std::vector<Collider2D*>& Registry() {
 }
 }  // namespace
 
-const std::vector<Collider2D*>& Collider2D::All() { return Registry(); }
-void Collider2D::OnEnable() { Registry().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Registry(), this); }
-void Collider2D::OnDestroy() { std::erase(Registry(), this); }
+const std::vector<Collider2D*>& Collider2D::All() {
+  return Registry();
+}
+void Collider2D::OnEnable() {
+  Registry().push_back(this);
+}
+void Collider2D::OnDisable() {
+  std::erase(Registry(), this);
+}
+void Collider2D::OnDestroy() {
+  std::erase(Registry(), this);
+}
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
   Vec3 local = transform().InverseTransformPoint(Vec3(world, transform().position().z));
@@ -26,8 +34,8 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
 
 Rect Collider2D::LocalBoundsToWorld(Rect r) const {
   const Mat4& m = transform().LocalToWorld();
-  Vec2 corners[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height},
-                     {r.x + r.width, r.y + r.height}};
+  Vec2 corners[4] = {
+      {r.x, r.y}, {r.x + r.width, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}};
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (Vec2 c : corners) {
     Vec3 w = m.MultiplyPoint(Vec3(c + offset));
@@ -46,7 +54,9 @@ Rect BoxCollider2D::bounds() const {
   return LocalBoundsToWorld({-size.x * 0.5f, -size.y * 0.5f, size.x, size.y});
 }
 
-bool CircleCollider2D::ContainsLocal(Vec2 p) const { return p.x * p.x + p.y * p.y <= radius * radius; }
+bool CircleCollider2D::ContainsLocal(Vec2 p) const {
+  return p.x * p.x + p.y * p.y <= radius * radius;
+}
 Rect CircleCollider2D::bounds() const {
   return LocalBoundsToWorld({-radius, -radius, 2 * radius, 2 * radius});
 }

@@ -24,10 +24,18 @@ Rng& Random::Shared() {
   return rng;
 }
 
-void Random::InitState(std::uint64_t seed) { Shared().Seed(seed); }
-int Random::Range(int a, int b) { return Shared().Next(a, b); }
-float Random::Range(float a, float b) { return Shared().Range(a, b); }
-float Random::value() { return Shared().Range(0.0f, 1.0f); }
+void Random::InitState(std::uint64_t seed) {
+  Shared().Seed(seed);
+}
+int Random::Range(int a, int b) {
+  return Shared().Next(a, b);
+}
+float Random::Range(float a, float b) {
+  return Shared().Range(a, b);
+}
+float Random::value() {
+  return Shared().Range(0.0f, 1.0f);
+}
 
 Vec3 Random::insideUnitSphere() {
   for (;;) {

@@ -30,8 +30,10 @@ bool operator<(const SortKey& a, const SortKey& b) {
 
 Vec2 DrawContext::ToScreen(Vec3 world) const {
   Vec3 s = camera.WorldToScreenPoint(world);
-  float sx = s.x * static_cast<float>(device.width()) / static_cast<float>(camera.engine().screenWidth());
-  float sy = s.y * static_cast<float>(device.height()) / static_cast<float>(camera.engine().screenHeight());
+  float sx =
+      s.x * static_cast<float>(device.width()) / static_cast<float>(camera.engine().screenWidth());
+  float sy = s.y * static_cast<float>(device.height()) /
+             static_cast<float>(camera.engine().screenHeight());
   return {sx, static_cast<float>(device.height()) - sy};
 }
 
@@ -41,13 +43,24 @@ float DrawContext::PixelsPerUnit() const {
 
 Renderer::Renderer() : sequence_(++g_sequence) {}
 Renderer::Renderer(const Renderer& o)
-    : Component(o), sortingLayer(o.sortingLayer), sortingOrder(o.sortingOrder), sequence_(++g_sequence) {}
+    : Component(o),
+      sortingLayer(o.sortingLayer),
+      sortingOrder(o.sortingOrder),
+      sequence_(++g_sequence) {}
 
-void Renderer::OnEnable() { Registry().push_back(this); }
-void Renderer::OnDisable() { std::erase(Registry(), this); }
-void Renderer::OnDestroy() { std::erase(Registry(), this); }
+void Renderer::OnEnable() {
+  Registry().push_back(this);
+}
+void Renderer::OnDisable() {
+  std::erase(Registry(), this);
+}
+void Renderer::OnDestroy() {
+  std::erase(Registry(), this);
+}
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+  return Registry();
+}
 
 void Renderer::InspectRenderer(Inspector& in) {
   Field(in, "sortingLayer", sortingLayer);
@@ -78,7 +91,8 @@ SortKey Renderer::ComputeSortKey() const {
 }
 
 SortKey SortKeyOf(const GameObject& o) {
-  if (auto* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) return r->ComputeSortKey();
+  if (auto* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled())
+    return r->ComputeSortKey();
   SortKey k = KeyFor(o, SortingLayer::Background - 1, 0, 0);
   return k;
 }

@@ -22,8 +22,8 @@ constexpr int Background = -100, Default = 0, Board = 10, Tiles = 20, Overlay = 
 }
 
 struct SortKey {
-  int layer = 0, order = 0;    // the group's (or the renderer's own)
-  std::uint32_t group = 0;     // which group (0: none), keeps a group's members together
+  int layer = 0, order = 0;  // the group's (or the renderer's own)
+  std::uint32_t group = 0;   // which group (0: none), keeps a group's members together
   int innerLayer = 0, innerOrder = 0;
   float depth = 0;             // camera distance, larger is farther
   std::uint64_t sequence = 0;  // creation order, last resort

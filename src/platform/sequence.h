@@ -73,7 +73,8 @@ class Sequence {
     return h;
   }
 
-  // Awaiting a sequence runs it as a child: its first step at once, the caller resumes when it ends.
+  // Awaiting a sequence runs it as a child: its first step at once, the caller resumes when it
+  // ends.
   bool await_ready() const noexcept { return !h_; }
   bool await_suspend(Handle caller);
   void await_resume() const noexcept {}

@@ -6,8 +6,8 @@
 namespace sprout {
 
 struct Time {
-  static float deltaTime();          // seconds since the previous frame
-  static float time();               // seconds of frame time since start-up
+  static float deltaTime();  // seconds since the previous frame
+  static float time();       // seconds of frame time since start-up
   static double timeAsDouble();
   static float fixedDeltaTime() { return 0.02f; }  // physics runs at 50 steps a second
   static std::uint64_t frameCount();

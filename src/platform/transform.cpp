@@ -62,7 +62,9 @@ Vec3 Transform::lossyScale() const {
   return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-unsigned Transform::version() const { return version_; }
+unsigned Transform::version() const {
+  return version_;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;

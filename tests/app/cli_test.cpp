@@ -50,7 +50,9 @@ class CliTest : public ::testing::Test {
     r.err = e.str();
     return r;
   }
-  std::string Headless() { return "--headless --script - --seed 7 --config-dir " + (dir / "config").string(); }
+  std::string Headless() {
+    return "--headless --script - --seed 7 --config-dir " + (dir / "config").string();
+  }
 };
 
 std::vector<nlohmann::json> JsonLines(const std::string& text) {
@@ -82,12 +84,15 @@ TEST_F(CliTest, BadOptionsNameTheOptionAndExitWithTwo) {
 
 TEST_F(CliTest, AScriptOverTheConsoleCommands) {
   fs::path shot = dir / "frame.png";
-  RunResult r = Run(Headless(), "scene IntroScene\nframes 2\nseconds 0.5\nfind Camera\n"
-                                "get Camera.orthographicSize\nset Camera.orthographicSize 2\n"
-                                "get MainCamera:Camera.orthographicSize\ndump MainCamera\n"
-                                "tap 0 0\ndrag 0 0 1 1 3\ndown 1 0 0\nmove 1 0.5 0\nup 1\n"
-                                "screenshot " + shot.string() + "\nlog\nsounds\nsettings\nquit\n"
-                                "frames 1\n");
+  RunResult r = Run(Headless(),
+                    "scene IntroScene\nframes 2\nseconds 0.5\nfind Camera\n"
+                    "get Camera.orthographicSize\nset Camera.orthographicSize 2\n"
+                    "get MainCamera:Camera.orthographicSize\ndump MainCamera\n"
+                    "tap 0 0\ndrag 0 0 1 1 3\ndown 1 0 0\nmove 1 0.5 0\nup 1\n"
+                    "screenshot " +
+                        shot.string() +
+                        "\nlog\nsounds\nsettings\nquit\n"
+                        "frames 1\n");
   ASSERT_EQ(r.status, 0) << r.err;
   auto lines = JsonLines(r.out);
   ASSERT_EQ(lines.size(), 7u) << r.out;
@@ -97,8 +102,9 @@ TEST_F(CliTest, AScriptOverTheConsoleCommands) {
   EXPECT_EQ(lines[3]["name"], "MainCamera");
   EXPECT_TRUE(lines[4].is_array());
   EXPECT_TRUE(lines[5].is_array());
-  EXPECT_EQ(r.out.substr(r.out.rfind('{')),
-            "{\"EffectsVolume\":0.7,\"VoiceVolume\":0.7,\"SubstractionsStyle\":0,\"DivisionStyle\":0}\n");
+  EXPECT_EQ(
+      r.out.substr(r.out.rfind('{')),
+      "{\"EffectsVolume\":0.7,\"VoiceVolume\":0.7,\"SubstractionsStyle\":0,\"DivisionStyle\":0}\n");
   // A real PNG of the frame.
   std::ifstream png(shot, std::ios::binary);
   char magic[8] = {};
@@ -117,9 +123,10 @@ TEST_F(CliTest, SettingsWrittenByOneProcessAreReadByTheNext) {
   }
   RunResult r = Run(Headless(), "settings\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(nlohmann::json::parse(r.out),
-            nlohmann::json::parse(
-                R"({"EffectsVolume":0.25,"VoiceVolume":1,"SubstractionsStyle":1,"DivisionStyle":1})"));
+  EXPECT_EQ(
+      nlohmann::json::parse(r.out),
+      nlohmann::json::parse(
+          R"({"EffectsVolume":0.25,"VoiceVolume":1,"SubstractionsStyle":1,"DivisionStyle":1})"));
 }
 
 TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {

@@ -110,18 +110,19 @@ class ConsoleTest : public ::testing::Test {
 };
 
 TEST_F(ConsoleTest, ReadsAndWritesFieldsOfEveryKind) {
-  ASSERT_EQ(Run("# a comment\n\nscene ConsoleBoard\n"
-                "get Probe.speed\n"
-                "set Probe.speed 0.25\nget Board/Probe:Probe.speed\n"
-                "set Probe.mood Happy\nget Probe.mood\n"
-                "set Probe.label hello there\nget Probe.label\n"
-                "set Probe.where [4, 5, 6]\nget Probe.where\n"
-                "set Probe.target Board/Hidden\nget Probe.target\n"
-                "set Probe.pairs[1].b 9\nget Probe.pairs\n"
-                "set Board/Probe:Transform.position [1, -1, 0]\nget Board/Probe:Transform.position\n"
-                "set Board/Hidden:GameObject.active true\nfind Probe\n"
-                "set Probe.target null\nget Probe.target\n"),
-            0)
+  ASSERT_EQ(
+      Run("# a comment\n\nscene ConsoleBoard\n"
+          "get Probe.speed\n"
+          "set Probe.speed 0.25\nget Board/Probe:Probe.speed\n"
+          "set Probe.mood Happy\nget Probe.mood\n"
+          "set Probe.label hello there\nget Probe.label\n"
+          "set Probe.where [4, 5, 6]\nget Probe.where\n"
+          "set Probe.target Board/Hidden\nget Probe.target\n"
+          "set Probe.pairs[1].b 9\nget Probe.pairs\n"
+          "set Board/Probe:Transform.position [1, -1, 0]\nget Board/Probe:Transform.position\n"
+          "set Board/Hidden:GameObject.active true\nfind Probe\n"
+          "set Probe.target null\nget Probe.target\n"),
+      0)
       << err.str();
   auto l = Lines();
   ASSERT_EQ(l.size(), 10u);
@@ -167,7 +168,8 @@ struct BadLine {
 class ConsoleErrorTest : public ConsoleTest, public ::testing::WithParamInterface<BadLine> {};
 
 TEST_P(ConsoleErrorTest, StopsWithStatusTwoNamingTheLine) {
-  EXPECT_EQ(Run(std::string("scene ConsoleBoard\n") + GetParam().script + "\nget Probe.speed\n"), 2);
+  EXPECT_EQ(Run(std::string("scene ConsoleBoard\n") + GetParam().script + "\nget Probe.speed\n"),
+            2);
   EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
   EXPECT_NE(err.str().find(GetParam().reason), std::string::npos) << err.str();
   EXPECT_TRUE(out.str().empty());  // nothing after the failed line ran
@@ -181,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"NoSuchObject", "get Nowhere:Probe.speed", "no object"},
                       BadLine{"NoSuchField", "get Probe.nothing", "no field"},
                       BadLine{"WrongType", "set Probe.speed fast", "expected a number"},
-                      BadLine{"NoSuchMember", "set Probe.mood Angry", "expected one of Calm, Happy, Sad"},
+                      BadLine{"NoSuchMember", "set Probe.mood Angry",
+                              "expected one of Calm, Happy, Sad"},
                       BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
                       BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
                       BadLine{"NoSuchScene", "scene Missing", "no scene named"}),

@@ -86,7 +86,8 @@ TEST_F(EngineLifecycleTest, DestroyingAParentDestroysItsChildren) {
   Ref<GameObject> cref = c;
   engine.DestroyImmediate(p);
   EXPECT_FALSE(cref);
-  EXPECT_EQ(calls, (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnDestroy"}));
 }
 
 TEST_F(EngineLifecycleTest, InstantiateRepointsReferencesInsideTheCopiedTree) {

@@ -1,5 +1,5 @@
-#include "platform/engine_fixture.h"
 #include "platform/input.h"
+#include "platform/engine_fixture.h"
 
 namespace sprout {
 namespace {

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine_fixture.h"
 #include "platform/game_object.h"
 #include "platform/time.h"
-#include "platform/engine_fixture.h"
 
 namespace sprout {
 namespace {

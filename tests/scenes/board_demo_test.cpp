@@ -60,7 +60,8 @@ class BoardDemoTest : public ::testing::Test {
       Frames(1);
     }
     for (int i = 1; i <= 6; ++i) {
-      engine.input().FingerMove(0, Screen(Lerp(from + Vec3{0, 0.36f, 0}, to, static_cast<float>(i) / 6)));
+      engine.input().FingerMove(
+          0, Screen(Lerp(from + Vec3{0, 0.36f, 0}, to, static_cast<float>(i) / 6)));
       Frames(1);
     }
     engine.input().FingerUp(0);
@@ -87,8 +88,9 @@ TEST_F(BoardDemoTest, AChildSolvesBothSumsWithTheRail) {
   EXPECT_EQ(Shown("Board/Slot0/SpritesParent"), std::vector<std::string>{"5"});
   // The ten went up to the carry box above the tens.
   Transform* carry = engine.FindByPath("Board/CarryBox0")->transform().children().at(0);
-  EXPECT_NEAR(Distance(carry->position(), engine.FindByPath("Board/CarryBox0")->transform().position()),
-              0, 0.02);
+  EXPECT_NEAR(
+      Distance(carry->position(), engine.FindByPath("Board/CarryBox0")->transform().position()), 0,
+      0.02);
 
   Answer(7, "Board/Slot1");
   Answer(14, "Board/Slot2");

@@ -10,7 +10,9 @@ namespace sprout {
 HeadlessBackend::HeadlessBackend(int width, int height) : width_(width), height_(height) {}
 HeadlessBackend::~HeadlessBackend() = default;
 
-void HeadlessBackend::PollEvents(Engine& engine) { engine.SetScreenSize(width_, height_); }
+void HeadlessBackend::PollEvents(Engine& engine) {
+  engine.SetScreenSize(width_, height_);
+}
 
 void HeadlessBackend::OpenURL(const std::string& url) {
   urls_.push_back(url);

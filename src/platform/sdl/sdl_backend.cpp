@@ -51,7 +51,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_, 480, 300);
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  b->renderer_ =
+      SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     error = SDL_GetError();
@@ -68,7 +69,9 @@ SdlBackend::~SdlBackend() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlBackend::DrawableSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+void SdlBackend::DrawableSize(int& w, int& h) const {
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+}
 
 Vec2 SdlBackend::ToPixels(float x, float y) const {
   int ww, wh, dw, dh;
@@ -123,15 +126,17 @@ void SdlBackend::PollEvents(Engine& engine) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        int b = e.button.button == SDL_BUTTON_LEFT    ? 0
+                : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                      : 2;
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
         in.MouseButton(b, down);
         Vec2 p = ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
         in.MouseMove(p);
         if (b != 0) break;
         // On a desktop the left button is finger 0.
-        if (down && !mouseFinger_ && std::none_of(fingers_.begin(), fingers_.end(),
-                                                  [](auto& f) { return f.second == 0; })) {
+        if (down && !mouseFinger_ &&
+            std::none_of(fingers_.begin(), fingers_.end(), [](auto& f) { return f.second == 0; })) {
           mouseFinger_ = true;
           in.FingerDown(0, p);
         } else if (!down && mouseFinger_) {
