@@ -29,6 +29,8 @@ void SignAndRule(BoardKit& kit, Transform* parent, float lastColumn, float units
 void BuildColumnBoard(BoardKit& kit, const LevelFrame& f, const ColumnBoard& board) {
   Engine& e = kit.engine;
   const int n = board.columns;
+  // A column board has several waiting slots; the yellow open one is mark enough.
+  f.slots->ShowExlamationPoint = false;
   // Centre the whole sum, from the sign's side of the rule to its end past the units.
   const float leftReach =
       static_cast<float>(n - 1) * kColumn + kColumn + 0.25f + (board.lastDouble ? kColumn : 0);
