@@ -7,22 +7,10 @@
 #include <utility>
 
 #include "arithmetic/letter_game_manager.h"
+#include "arithmetic/place_values.h"
 
 namespace sprout {
 namespace {
-
-int Units(int x) {
-  return x % 10;
-}
-int Tens(int x) {
-  return (x % 100) / 10;
-}
-int Hundreds(int x) {
-  return (x % 1000) / 100;
-}
-int Thousands(int x) {
-  return x / 1000;
-}
 
 // The column levels draw (or keep) this many exercises.
 constexpr int kDraws = 201;
