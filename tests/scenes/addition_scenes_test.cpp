@@ -19,6 +19,7 @@
 #include "platform/inspect.h"
 #include "platform/random.h"
 #include "scenes/addition_scenes.h"
+#include "scenes/finger.h"
 #include "sound/fire_works.h"
 #include "sound/sound_effects.h"
 
@@ -143,41 +144,9 @@ class AdditionScene : public ::testing::Test {
     EXPECT_EQ(single->activeSelf(), !on);
   }
 
-  // --- Playing with a finger on the rail ----------------------------------------------------
-  Vec2 Screen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
-  Vec3 TileAt(int n) {
-    for (Transform* t : engine.FindByPath("Tiles/Rail")->transform().children())
-      if (t->gameObject().name == "DraggableLetter " + std::to_string(n)) return t->position();
-    ADD_FAILURE() << "no tile " << n;
-    return {};
-  }
-  void ScrollTo(int n) {
-    for (int i = 0; i < 8 && std::abs(TileAt(n).x) > 1.6f; ++i) {
-      const char* arrow = TileAt(n).x > 0 ? "ArrowRight" : "ArrowLeft";
-      Vec3 at = engine.FindByPath(arrow)->transform().position();
-      engine.input().FingerDown(1, Screen(at));
-      Frames(1);
-      engine.input().FingerUp(1);
-      Frames(30);
-    }
-  }
-  // Lifts tile n straight up, carries it to slot k and lets go there.
+  // Carries rail tile n to slot k.
   void Answer(int n, std::size_t k) {
-    ScrollTo(n);
-    Vec3 from = TileAt(n), to = manager->slots.at(k)->transform().position();
-    engine.input().FingerDown(0, Screen(from));
-    Frames(1);
-    for (int i = 1; i <= 3; ++i) {
-      engine.input().FingerMove(0, Screen(from + Vec3{0, 0.12f * static_cast<float>(i), 0}));
-      Frames(1);
-    }
-    for (int i = 1; i <= 6; ++i) {
-      engine.input().FingerMove(
-          0, Screen(Lerp(from + Vec3{0, 0.36f, 0}, to, static_cast<float>(i) / 6)));
-      Frames(1);
-    }
-    engine.input().FingerUp(0);
-    Frames(20);
+    testing::Finger(engine).CarryRailTile(n, manager->slots.at(k)->transform().position());
   }
   int Plays(const std::string& clip) const {
     int n = 0;

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "scenes/board_demo.h"
+#include "scenes/finger.h"
 #include "scenes/scene_catalog.h"
 
 namespace sprout {
@@ -17,6 +18,7 @@ namespace {
 class BoardDemoTest : public ::testing::Test {
  protected:
   Engine engine;
+  testing::Finger finger{engine};
   LetterSlotsManager* manager = nullptr;
 
   void SetUp() override {
@@ -31,41 +33,9 @@ class BoardDemoTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.0 / 30.0);
   }
-  Vec2 Screen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
-  Vec3 TileAt(int n) {
-    for (Transform* t : engine.FindByPath("Tiles/Rail")->transform().children())
-      if (t->gameObject().name == "DraggableLetter " + std::to_string(n)) return t->position();
-    ADD_FAILURE() << "no tile " << n;
-    return {};
-  }
-  // Brings tile n near the middle of the screen with the arrow buttons.
-  void ScrollTo(int n) {
-    for (int i = 0; i < 6 && std::abs(TileAt(n).x) > 1.6f; ++i) {
-      const char* arrow = TileAt(n).x > 0 ? "ArrowRight" : "ArrowLeft";
-      Vec3 at = engine.FindByPath(arrow)->transform().position();
-      engine.input().FingerDown(1, Screen(at));
-      Frames(1);
-      engine.input().FingerUp(1);
-      Frames(30);
-    }
-  }
-  // Lifts tile n straight up, carries it to `slot` and lets go there.
+  // Carries rail tile n to the slot at `slot`.
   void Answer(int n, const char* slot) {
-    ScrollTo(n);
-    Vec3 from = TileAt(n), to = engine.FindByPath(slot)->transform().position();
-    engine.input().FingerDown(0, Screen(from));
-    Frames(1);
-    for (int i = 1; i <= 3; ++i) {
-      engine.input().FingerMove(0, Screen(from + Vec3{0, 0.12f * static_cast<float>(i), 0}));
-      Frames(1);
-    }
-    for (int i = 1; i <= 6; ++i) {
-      engine.input().FingerMove(
-          0, Screen(Lerp(from + Vec3{0, 0.36f, 0}, to, static_cast<float>(i) / 6)));
-      Frames(1);
-    }
-    engine.input().FingerUp(0);
-    Frames(20);
+    finger.CarryRailTile(n, engine.FindByPath(slot)->transform().position());
   }
   LetterSlot* Slot(int i) { return manager->slots.at(static_cast<std::size_t>(i)); }
   std::vector<std::string> Shown(const char* path) {

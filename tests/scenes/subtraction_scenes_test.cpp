@@ -22,6 +22,7 @@
 #include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/finger.h"
 #include "scenes/subtraction_scenes.h"
 #include "shell/game_settings.h"
 #include "shell/scene_names.h"
@@ -84,7 +85,6 @@ class SubtractionSceneTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.0 / 30.0);
   }
-  Vec2 Screen(Vec3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
 
   FixedNumber* Operand(int k) { return game->numbers.at(static_cast<std::size_t>(k)).get(); }
   LetterSlot* Slot(int k) { return slots->slots.at(static_cast<std::size_t>(k)); }
@@ -103,45 +103,11 @@ class SubtractionSceneTest : public ::testing::Test {
   }
   bool Glowing(FixedNumber* n) { return n->GlowSprite && n->GlowSprite->color.a > 0.25f; }
 
-  Vec3 TileAt(int n) {
-    for (Transform* t : engine.FindByPath("Tiles/Rail")->transform().children())
-      if (t->gameObject().name == "DraggableLetter " + std::to_string(n)) return t->position();
-    ADD_FAILURE() << "no tile " << n;
-    return {};
-  }
-  void ScrollTo(int n) {
-    for (int i = 0; i < 8 && std::abs(TileAt(n).x) > 1.6f; ++i) {
-      const char* arrow = TileAt(n).x > 0 ? "ArrowRight" : "ArrowLeft";
-      engine.input().FingerDown(1, Screen(engine.FindByPath(arrow)->transform().position()));
-      Frames(1);
-      engine.input().FingerUp(1);
-      Frames(30);
-    }
-  }
-  // Lifts rail tile n straight up, carries it to slot k and lets go there.
+  // Carries rail tile n to slot k.
   void Answer(int n, int k) {
-    ScrollTo(n);
-    const Vec3 from = TileAt(n), to = Slot(k)->transform().position();
-    engine.input().FingerDown(0, Screen(from));
-    Frames(1);
-    for (int i = 1; i <= 3; ++i) {
-      engine.input().FingerMove(0, Screen(from + Vec3{0, 0.12f * static_cast<float>(i), 0}));
-      Frames(1);
-    }
-    for (int i = 1; i <= 6; ++i) {
-      engine.input().FingerMove(
-          0, Screen(Lerp(from + Vec3{0, 0.36f, 0}, to, static_cast<float>(i) / 6)));
-      Frames(1);
-    }
-    engine.input().FingerUp(0);
-    Frames(20);
+    testing::Finger(engine).CarryRailTile(n, Slot(k)->transform().position());
   }
-  void Tap(Vec3 at) {
-    engine.input().FingerDown(0, Screen(at));
-    Frames(1);
-    engine.input().FingerUp(0);
-    Frames(2);
-  }
+  void Tap(Vec3 at) { testing::Finger(engine).Tap(at); }
   void ExpectCelebration() {
     auto* fireworks = engine.FindObjectOfType<FireWorks>();
     ASSERT_NE(fireworks, nullptr);
