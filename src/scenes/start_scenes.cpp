@@ -55,11 +55,18 @@ void BuildIntroScene(Engine& engine) {
   backdrop->sprite = ArtSprite("board_background", 5.9f, 3.43f, ppu / 3);
   backdrop->sortingLayer = SortingLayer::Background;
 
+  // The game's little sprout greets the child above the cards.
+  GameObject* sprout = engine.CreateObject("Sprout");
+  sprout->transform().SetPosition({0, 1.42f, 0});
+  auto* leaf = sprout->AddComponent<SpriteRenderer>();
+  leaf->sprite = GlyphSprite("\xF0\x9F\x8C\xB1", Font::kEmoji, static_cast<int>(0.36f * ppu), ppu);
+  leaf->sortingLayer = SortingLayer::Board;
+
   // Until the balloon pages arrive the menu is a plain grid of level cards.
   GameObject* menu = engine.CreateObject("Menu");
   constexpr float kCard = 0.5f, kStep = 0.58f;
   auto card = ArtSprite("tile", kCard, kCard, ppu);
-  float y = 0.95f;
+  float y = 0.82f;
   for (const Family& f : kFamilies) {
     for (int i = 0; i < f.levels; ++i) {
       GameObject* o = engine.CreateObject(LevelName(f, i), &menu->transform());
