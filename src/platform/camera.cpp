@@ -1,11 +1,37 @@
 #include "platform/camera.h"
 
+#include <vector>
+
 #include "platform/engine.h"
 
 namespace sprout {
 
+namespace {
+std::vector<Camera*>& Enabled() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
 Camera* Camera::main() {
-  return Engine::Current().FindObjectOfType<Camera>();
+  Engine* e = Engine::CurrentOrNull();
+  return e ? mainOf(*e) : nullptr;
+}
+
+Camera* Camera::mainOf(const Engine& engine) {
+  for (Camera* c : Enabled())
+    if (&c->engine() == &engine) return c;
+  return nullptr;
+}
+
+void Camera::OnEnable() {
+  Enabled().push_back(this);
+}
+void Camera::OnDisable() {
+  std::erase(Enabled(), this);
+}
+void Camera::OnDestroy() {
+  std::erase(Enabled(), this);
 }
 
 float Camera::aspect() const {

@@ -17,8 +17,11 @@ class Camera : public Component {
     Field(in, "backgroundColor", backgroundColor);
   }
 
-  // The first camera on an active object, or null.
+  // The first enabled camera on an active object of the running engine, or null. Cameras keep
+  // a list of themselves, so asking costs no search of the scene.
   static Camera* main();
+  // The same for a given engine.
+  static Camera* mainOf(const Engine& engine);
 
   float aspect() const;  // screen width / height
   float halfWidth() const { return orthographicSize * aspect(); }
@@ -30,6 +33,11 @@ class Camera : public Component {
   Vec2 ScreenToWorldVector(Vec2 pixels) const;
   // Visible world rectangle.
   Rect ViewRect() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 };
 
 }  // namespace sprout

@@ -18,7 +18,7 @@ struct Entry {
 }  // namespace
 
 void Graphics::Render(Engine& engine, RenderDevice& device) {
-  const Camera* camera = engine.FindObjectOfType<Camera>();
+  const Camera* camera = Camera::mainOf(engine);
   device.Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
   if (!camera) return;
 
