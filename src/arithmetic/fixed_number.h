@@ -73,13 +73,12 @@ class FixedNumber : public Component {
   void OnEnable() override;
 
  private:
-  // A sequence handle, and whether one was ever started, that a copied number starts without.
-  struct OwnedSequence {
-    SequenceHandle handle;
+  // The glow's handle, and whether a glow was ever started: a copied number starts without both.
+  struct GlowRun : OwnedSequence {
     bool started = false;
-    OwnedSequence() = default;
-    OwnedSequence(const OwnedSequence&) {}
-    OwnedSequence& operator=(const OwnedSequence&) { return *this; }
+    GlowRun() = default;
+    GlowRun(const GlowRun&) : OwnedSequence() {}
+    GlowRun& operator=(const GlowRun&) { return *this; }
   };
 
   Sequence DrawDigits();
@@ -91,7 +90,7 @@ class FixedNumber : public Component {
   void DrawMark(int sprite, Vec3 offset);
 
   OwnedSequence drawing_;
-  OwnedSequence glow_;
+  GlowRun glow_;
   OwnedSequence pulse_;
 };
 
