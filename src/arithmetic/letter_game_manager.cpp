@@ -295,6 +295,26 @@ void LetterGameManager::SetNumber(int k, int value) {
   if (FixedNumber* n = Number(k)) n->number = value;
 }
 
+namespace {
+// Digit `column` of `value` (0: units), the last of `columns` taking what is left.
+int ColumnDigit(int value, int column, int columns) {
+  int place = 1;
+  for (int i = 0; i < column; ++i) place *= 10;
+  return column == columns - 1 ? value / place : (value / place) % 10;
+}
+}  // namespace
+
+void LetterGameManager::SetColumns(int first, int columns, int value, bool blankLeading) {
+  int place = 1;
+  for (int k = 0; k < columns; ++k, place *= 10)
+    SetNumber(first + k,
+              blankLeading && k > 0 && value < place ? -1 : ColumnDigit(value, k, columns));
+}
+
+void LetterGameManager::SetSlotColumns(int columns, int value) {
+  for (int k = 0; k < columns; ++k) SetSlotValue(k, ColumnDigit(value, k, columns));
+}
+
 void LetterGameManager::SetDrawSprites(int k, bool on) {
   if (FixedNumber* n = Number(k)) n->DrawSprites = on;
 }

@@ -122,6 +122,12 @@ class LetterGameManager : public INextPrevious {
   FixedNumber* Number(int k) const;
   // Sets operand k's `number` (when present).
   void SetNumber(int k, int value);
+  // Operands first .. first + columns - 1 show `value` digit by digit, units first, the last
+  // column taking what is left; with `blankLeading` a column beyond the value's digits shows
+  // nothing (a shorter bottom number of a column sum).
+  void SetColumns(int first, int columns, int value, bool blankLeading);
+  // Slots 0 .. columns - 1 expect `value` digit by digit, the last taking what is left.
+  void SetSlotColumns(int columns, int value);
   // Sets operand k's `DrawSprites` (when present).
   void SetDrawSprites(int k, bool on);
   // Initializes every operand with `picture` (null: no counting pictures).

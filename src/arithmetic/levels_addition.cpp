@@ -99,10 +99,8 @@ void LetterGameManager::Generate_Add_Levl3() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetNumber(0, Units(A));
-  SetNumber(1, A / 10);
-  SetNumber(2, Units(B));
-  SetNumber(3, B < 10 ? -1 : B / 10);
+  SetColumns(0, 2, A, false);
+  SetColumns(2, 2, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
   SetSlotValue(0, Real(0) + Real(2));
@@ -123,10 +121,8 @@ void LetterGameManager::Generate_Add_Levl4() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetNumber(0, Units(A));
-  SetNumber(1, A / 10);
-  SetNumber(2, Units(B));
-  SetNumber(3, B < 10 ? -1 : B / 10);
+  SetColumns(0, 2, A, false);
+  SetColumns(2, 2, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
   SetSlotValue(0, Real(0) + Real(2));
@@ -151,12 +147,8 @@ void LetterGameManager::Generate_Add_Levl5() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetNumber(0, Units(A));
-  SetNumber(1, Tens(A));
-  SetNumber(2, A / 100);
-  SetNumber(3, Units(B));
-  SetNumber(4, B < 10 ? -1 : Tens(B));
-  SetNumber(5, B < 100 ? -1 : B / 100);
+  SetColumns(0, 3, A, false);
+  SetColumns(3, 3, B, true);
   InitialiseSlots();
   InitializeNumbers(nullptr);
   // Each column adds the carry of the column to its right.

@@ -80,14 +80,11 @@ void LetterGameManager::Generate_Sub_Levl3() {
       false);
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetNumber(0, Units(A));
-  SetNumber(1, A / 10);
-  SetNumber(2, Units(B));
-  SetNumber(3, B < 10 ? -1 : B / 10);
+  SetColumns(0, 2, A, false);
+  SetColumns(2, 2, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Units(D));
-  SetSlotValue(1, D / 10);
+  SetSlotColumns(2, D);
 }
 
 void LetterGameManager::Generate_Sub_Levl4() {
@@ -109,14 +106,11 @@ void LetterGameManager::Generate_Sub_Levl4() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetNumber(0, Units(A));
-  SetNumber(1, A / 10);
-  SetNumber(2, Units(B));
-  SetNumber(3, B < 10 ? -1 : B / 10);
+  SetColumns(0, 2, A, false);
+  SetColumns(2, 2, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Units(D));
-  SetSlotValue(1, D / 10);
+  SetSlotColumns(2, D);
 }
 
 void LetterGameManager::Generate_Sub_Levl5() {
@@ -140,17 +134,11 @@ void LetterGameManager::Generate_Sub_Levl5() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetNumber(0, Units(A));
-  SetNumber(1, Tens(A));
-  SetNumber(2, A / 100);
-  SetNumber(3, Units(B));
-  SetNumber(4, B < 10 ? -1 : Tens(B));
-  SetNumber(5, B < 100 ? -1 : B / 100);
+  SetColumns(0, 3, A, false);
+  SetColumns(3, 3, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Units(D));
-  SetSlotValue(1, Tens(D));
-  SetSlotValue(2, D / 100);
+  SetSlotColumns(3, D);
 }
 
 void LetterGameManager::Generate_Sub_Levl6() {
@@ -176,20 +164,11 @@ void LetterGameManager::Generate_Sub_Levl6() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetNumber(0, Units(A));
-  SetNumber(1, Tens(A));
-  SetNumber(2, Hundreds(A));
-  SetNumber(3, Thousands(A));
-  SetNumber(4, Units(B));
-  SetNumber(5, B < 10 ? -1 : Tens(B));
-  SetNumber(6, B < 100 ? -1 : Hundreds(B));
-  SetNumber(7, B < 1000 ? -1 : Thousands(B));
+  SetColumns(0, 4, A, false);
+  SetColumns(4, 4, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Units(D));
-  SetSlotValue(1, Tens(D));
-  SetSlotValue(2, Hundreds(D));
-  SetSlotValue(3, Thousands(D));
+  SetSlotColumns(4, D);
 }
 
 }  // namespace sprout
