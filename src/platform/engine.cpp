@@ -43,6 +43,7 @@ Engine::Engine() : previous_(g_current) {
 Engine::~Engine() {
   while (!roots_.empty()) DestroyImmediate(&roots_.back()->gameObject());
   scheduler_.Sweep();
+  FreeBuried();
   if (g_current == this) g_current = previous_;
 }
 
@@ -58,6 +59,12 @@ Engine* Engine::CurrentOrNull() {
 // --- Objects -----------------------------------------------------------------------------------
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+  if (parent && parent->IsDestroyed()) {
+    // Made under a destroyed object (by code still running on it): born destroyed with it.
+    GameObject* orphan = CreateObject(std::move(name));
+    DestroyImmediate(orphan);
+    return orphan;
+  }
   auto o = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* raw = o.get();
   raw->poolIndex_ = pool_.size();
@@ -155,6 +162,10 @@ void Engine::EndBuild() {
 }
 
 void Engine::OnAttached(Component* c) {
+  if (c->owner_->destroyed_) {  // added to a destroyed object: never woken
+    c->destroyed_ = true;
+    return;
+  }
   if (building_ > 0) {
     buildQueue_.push_back(c);
     return;
@@ -235,40 +246,58 @@ void Engine::DestroyTree(GameObject* o) {
   o->destroyed_ = true;
   o->transform_.destroyed_ = true;
   for (auto& c : o->components_) DestroyComponentNow(c.get());
-  for (Transform* ch : o->transform_.children_) DestroyTree(&ch->gameObject());
+  // An OnDestroy may destroy (and so detach) one of the children: walk a copy.
+  const std::vector<Transform*> children = o->transform_.children_;
+  for (Transform* ch : children)
+    if (!ch->gameObject().destroyed_) DestroyTree(&ch->gameObject());
 }
 
-void Engine::Free(GameObject* o) {
-  // Children first, then this object; pool slots are swapped with the last one.
-  while (!o->transform_.children_.empty()) {
-    Transform* ch = o->transform_.children_.back();
-    o->transform_.children_.pop_back();
-    Free(&ch->gameObject());
-  }
+void Engine::Bury(GameObject* o) {
+  // The subtree stays whole; its objects leave the pool (slots swapped with the last one).
+  for (Transform* ch : o->transform_.children_) Bury(&ch->gameObject());
   std::erase(doomedObjects_, o);
   std::size_t i = o->poolIndex_;
+  buriedObjects_.push_back(std::move(pool_[i]));
   if (i != pool_.size() - 1) {
-    std::swap(pool_[i], pool_.back());
+    pool_[i] = std::move(pool_.back());
     pool_[i]->poolIndex_ = i;
   }
   pool_.pop_back();
 }
 
+void Engine::FreeBuried() {
+  // Taken out first: a destructor that destroys something buries it for the next round.
+  while (!buriedComponents_.empty() || !buriedObjects_.empty()) {
+    auto objects = std::move(buriedObjects_);
+    auto components = std::move(buriedComponents_);
+    buriedObjects_.clear();
+    buriedComponents_.clear();
+    components.clear();  // before the objects that owned them
+    objects.clear();
+  }
+}
+
 void Engine::DestroyImmediate(GameObject* o) {
   if (!o || o->destroyed_) return;
   if (o->activeInHierarchy_) DeactivateTree(*o);
+  if (o->destroyed_) return;  // an OnDisable destroyed it already
   DestroyTree(o);
   Transform& t = o->transform_;
   auto& siblings = t.parent_ ? t.parent_->children_ : roots_;
   std::erase(siblings, &t);
-  Free(o);
+  t.parent_ = nullptr;
+  Bury(o);
 }
 
 void Engine::DestroyImmediate(Component* c) {
   if (!c || c->IsDestroyed()) return;
   DestroyComponentNow(c);
   auto& list = c->owner_->components_;
-  std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  auto it = std::find_if(list.begin(), list.end(),
+                         [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  if (it == list.end()) return;
+  buriedComponents_.push_back(std::move(*it));
+  list.erase(it);
 }
 
 // --- Scenes ------------------------------------------------------------------------------------
@@ -398,6 +427,7 @@ void Engine::EndOfFrame() {
   }
   scheduler_.Sweep();
   Compact();
+  FreeBuried();
 
   std::string next;
   next.swap(pendingScene_);
@@ -412,6 +442,7 @@ void Engine::EndOfFrame() {
   if (!next.empty()) {
     LoadSceneNow(next);
     Compact();
+    FreeBuried();  // the old scene: nothing of it is on the stack here
   }
 }
 

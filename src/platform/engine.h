@@ -48,7 +48,10 @@ class Engine {
   // Destroyed at the end of the frame.
   void Destroy(GameObject* o);
   void Destroy(Component* c);
-  // Destroyed now: disabled, destroyed and removed before the call returns.
+  // Destroyed now: before the call returns the object is disabled (OnDisable, OnDestroy, its
+  // sequences stopped), detached from its parent, no longer found, hit or drawn, and every Ref
+  // to it reads null. Its storage is freed at the end of the frame, so code still running on
+  // it (its own Update or sequence, a pass that holds it) may go on reading it until then.
   void DestroyImmediate(GameObject* o);
   void DestroyImmediate(Component* c);
   void DontDestroyOnLoad(GameObject* o);
@@ -133,7 +136,8 @@ class Engine {
   void DeactivateTree(GameObject& o);
   void DestroyTree(GameObject* o);
   void DestroyComponentNow(Component* c);
-  void Free(GameObject* o);
+  void Bury(GameObject* o);
+  void FreeBuried();
   void RunStarts();
   void EndOfFrame();
   void UnloadScene();
@@ -148,6 +152,9 @@ class Engine {
   std::vector<Component*> buildQueue_;
   std::vector<GameObject*> doomedObjects_;
   std::vector<Component*> doomedComponents_;
+  // Destroyed, out of the scene, waiting to be freed at the end of the frame.
+  std::vector<std::unique_ptr<GameObject>> buriedObjects_;
+  std::vector<std::unique_ptr<Component>> buriedComponents_;
   bool activeDirty_ = false;
   int building_ = 0;
 

@@ -31,6 +31,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (destroyed_) return;  // a destroyed object stays out of the running scene
   bool parentActive = parent() ? parent()->activeInHierarchy() : true;
   UpdateActiveInHierarchy(parentActive);
 }

@@ -68,6 +68,8 @@ unsigned Transform::version() const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
+  // Destroyed objects are freed at the end of the frame: none joins or leaves a live tree.
+  if (IsDestroyed() || (parent && parent->IsDestroyed())) return;
   for (Transform* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   Vec3 wp = position();

@@ -180,5 +180,28 @@ TEST(EventTest, SubscribersRunInOrderAndMayUnsubscribeWhileRaised) {
   EXPECT_EQ(seen.back(), "first3");
 }
 
+TEST(EventTest, ASubscriberAddedWhileRaisedIsCalledFromTheNextRaiseOn) {
+  Event<int> ev;
+  std::vector<std::string> seen;
+  std::vector<Connection> added;
+  Connection adder = ev.Subscribe([&](int v) {
+    seen.push_back("adder" + std::to_string(v));
+    if (v == 1)
+      added.push_back(ev.Subscribe([&](int w) { seen.push_back("added" + std::to_string(w)); }));
+    if (v == 3) {
+      // Added, then raised again from inside: the inner raise is a next raise, the outer is not.
+      added.push_back(ev.Subscribe([&](int w) { seen.push_back("nested" + std::to_string(w)); }));
+      ev(4);
+    }
+  });
+  ev(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"adder1"}));
+  ev(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"adder1", "adder2", "added2"}));
+  seen.clear();
+  ev(3);
+  EXPECT_EQ(seen, (std::vector<std::string>{"adder3", "adder4", "added4", "nested4", "added3"}));
+}
+
 }  // namespace
 }  // namespace sprout
