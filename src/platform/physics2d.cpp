@@ -83,10 +83,49 @@ Rect PolygonCollider2D::bounds() const {
   return LocalBoundsToWorld({minX, minY, maxX - minX, maxY - minY});
 }
 
+namespace {
+
+bool HasOwnCollider(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* col = dynamic_cast<const Collider2D*>(c.get()); col && col->isActiveAndEnabled())
+      return true;
+  return false;
+}
+
+// The topmost key among the renderers below `o` that show it: a descendant with a collider of
+// its own shows itself, so its subtree is left out.
+void TopmostBelow(const GameObject& o, SortKey& best, bool& found) {
+  for (const Transform* ch : o.transform().children()) {
+    const GameObject& child = ch->gameObject();
+    if (!child.activeInHierarchy() || HasOwnCollider(child)) continue;
+    for (const auto& c : child.components()) {
+      auto* r = dynamic_cast<const Renderer*>(c.get());
+      if (!r || !r->isActiveAndEnabled()) continue;
+      SortKey k = r->ComputeSortKey();
+      if (!found || best < k) best = k;
+      found = true;
+    }
+    TopmostBelow(child, best, found);
+  }
+}
+
+// Where a collider stands in the drawing order: as its own renderer; else as the topmost of the
+// pictures below it (a button whose picture is a child); else below everything.
+SortKey HitKey(const Collider2D& c) {
+  const GameObject& o = c.gameObject();
+  if (auto* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) return SortKeyOf(o);
+  SortKey best;
+  bool found = false;
+  TopmostBelow(o, best, found);
+  return found ? best : SortKeyOf(o);
+}
+
+}  // namespace
+
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
   std::vector<std::pair<SortKey, Collider2D*>> hits;
   for (Collider2D* c : Registry())
-    if (c->OverlapPoint(world)) hits.emplace_back(SortKeyOf(c->gameObject()), c);
+    if (c->OverlapPoint(world)) hits.emplace_back(HitKey(*c), c);
   // Topmost first: the one drawn last comes first.
   std::stable_sort(hits.begin(), hits.end(),
                    [](const auto& a, const auto& b) { return b.first < a.first; });
@@ -100,7 +139,7 @@ Collider2D* Physics2D::OverlapPoint(Vec2 world) {
   SortKey bestKey;
   for (Collider2D* c : Registry()) {
     if (!c->OverlapPoint(world)) continue;
-    SortKey k = SortKeyOf(c->gameObject());
+    SortKey k = HitKey(*c);
     if (!best || bestKey < k) {
       best = c;
       bestKey = k;
