@@ -3,147 +3,61 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/physics2d.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
-#include "platform/time.h"
+#include "platform/touch.h"
+#include "platform/tween.h"
 
 namespace sprout {
 
-namespace {
-
-const std::vector<Touch>& Touches() {
-  return Input::touches();
-}
-
-// Screen pixels, at depth 0, to the world point under them; null without a main camera.
-std::optional<Vec3> WorldPoint(Vec2 screen) {
-  const Camera* cam = Camera::main();
-  if (!cam) return std::nullopt;
-  return cam->ScreenToWorldPoint(Vec3(screen, 0));
-}
-
-bool Hits(const Collider2D* c, Vec2 screen) {
-  std::optional<Vec3> p = WorldPoint(screen);
-  return c && p && Physics2D::OverlapPoint(p->xy()) == c;
-}
-
-bool IsHeld(TouchPhase p) {
-  return p == TouchPhase::Moved || p == TouchPhase::Stationary;
-}
-bool IsOver(TouchPhase p) {
-  return p == TouchPhase::Ended || p == TouchPhase::Canceled;
-}
-
-// A displacement in pixels put through the position conversion (a zero change therefore gives
-// the world point of the screen's bottom-left corner).
-Vec2 DragToWorld(Vec2 delta) {
-  return WorldPoint(delta).value_or(Vec3{}).xy();
-}
-
-}  // namespace
-
-// --- Touches -------------------------------------------------------------------------------------
+// --- Touches: the engine's resolved touches (platform/touch.h) --------------------------------
 
 bool Utils::InputDown(const Collider2D* c, Touch& t) {
-  t = Touch{};
-  bool found = false;
-  // No early exit: with several new touches on `c` the last one wins.
-  for (const Touch& touch : Touches()) {
-    if (touch.phase == TouchPhase::Began && Hits(c, touch.position)) {
-      t = touch;
-      found = true;
-    }
-  }
-  return found;
+  return Touches::BeganOn(c, t);
 }
-
 bool Utils::InputPressed(const Touch& t) {
-  for (const Touch& touch : Touches())
-    if (touch.fingerId == t.fingerId && IsHeld(touch.phase)) return true;
-  return false;
+  return Touches::IsHeld(t);
 }
-
 bool Utils::InputUp(const Touch& t) {
-  for (const Touch& touch : Touches())
-    if (touch.fingerId == t.fingerId && IsOver(touch.phase)) return true;
-  return false;
+  return Touches::IsLifted(t);
 }
-
 Vec3 Utils::InputPosition(const Touch& t) {
-  const auto& touches = Touches();
-  if (touches.empty()) return {};
-  Vec3 p = WorldPoint(touches[0].position).value_or(Vec3{});
-  for (const Touch& touch : touches)
-    if (touch.fingerId == t.fingerId) p = WorldPoint(touch.position).value_or(Vec3{});
-  return p;
+  return Touches::PointOf(t);
 }
-
 bool Utils::InputDown() {
-  const auto& touches = Touches();
-  return !touches.empty() && touches[0].phase == TouchPhase::Began;
+  return Touches::FirstBegan();
 }
-
 bool Utils::InputUp() {
-  const auto& touches = Touches();
-  return !touches.empty() && IsOver(touches[0].phase);
+  return Touches::FirstLifted();
 }
-
 bool Utils::InputPressed() {
-  const auto& touches = Touches();
-  return !touches.empty() && IsHeld(touches[0].phase);
+  return Touches::FirstHeld();
 }
-
 Vec3 Utils::InputPosition() {
-  const auto& touches = Touches();
-  if (touches.empty()) return {};
-  return WorldPoint(touches[0].position).value_or(Vec3{});
+  return Touches::FirstPoint();
 }
-
 std::optional<Touch> Utils::GetTouch(const Collider2D* c) {
-  for (const Touch& touch : Touches())
-    if (Hits(c, touch.position)) return touch;
-  return std::nullopt;
+  return Touches::FirstOn(c);
 }
-
 bool Utils::InputCollide(const Collider2D* c) {
-  const auto& touches = Touches();
-  return !touches.empty() && Hits(c, touches[0].position);
+  return Touches::FirstIsOn(c);
 }
-
 std::vector<Vec3> Utils::MultipleInputPressed(const Collider2D* c) {
-  std::vector<Vec3> points;
-  for (const Touch& touch : Touches()) {
-    if (IsOver(touch.phase) || !Hits(c, touch.position)) continue;
-    // The point test's contact point is the tested point itself, in the plane z = 0.
-    points.push_back(Vec3(WorldPoint(touch.position).value_or(Vec3{}).xy(), 0));
-  }
-  return points;
+  return Touches::PointsOn(c);
 }
-
 Vec2 Utils::InputDrag() {
-  const auto& touches = Touches();
-  if (touches.empty() || touches[0].phase != TouchPhase::Moved) return {};
-  return DragToWorld(touches[0].deltaPosition);
+  return Touches::FirstDrag();
 }
-
 Vec2 Utils::InputDrag(const Collider2D* c) {
-  for (const Touch& touch : Touches())
-    if (touch.phase == TouchPhase::Moved && Hits(c, touch.position))
-      return DragToWorld(touch.deltaPosition);
-  return {};
+  return Touches::DragOn(c);
 }
-
 bool Utils::InputDownMouse(const Collider2D* c) {
-  return Input::GetMouseButtonDown(1) && Hits(c, Input::mousePosition().xy());
+  return Touches::MouseDownOn(1, c);
 }
-
 bool Utils::InputUpMouse() {
   return Input::GetMouseButtonUp(1);
 }
-
 bool Utils::InputPressedMouse() {
   return Input::GetMouseButton(1);
 }
@@ -216,30 +130,16 @@ std::shared_ptr<Texture> Utils::ScaleTexture(const Texture& source, int targetWi
   return out;
 }
 
-// --- Animations ----------------------------------------------------------------------------------
+// --- Animations: the engine's tweens (platform/tween.h) ----------------------------------------
 
 Sequence ScaleAnimation(Ref<Transform> t, Vec3 ScaleFrom, Vec3 ScaleTo, float scalePeriod) {
-  float elapsed = 0;
-  while (elapsed < scalePeriod && t) {
-    elapsed += Time::deltaTime();
-    float f = Clamp01(elapsed / scalePeriod);
-    t->SetLocalScale(f >= 1 ? ScaleTo : Lerp(ScaleFrom, ScaleTo, f));
-    co_await NextFrame();
-  }
+  return ScaleTween(std::move(t), ScaleFrom, ScaleTo, scalePeriod);
 }
 
 Sequence TransformAnimation(Ref<Transform> t, Vec3 positionFrom, Vec3 positionTo, Vec3 ScaleFrom,
                             Vec3 ScaleTo, Quat rotationFrom, Quat rotationTo, float scalePeriod) {
-  float elapsed = 0;
-  while (elapsed < scalePeriod && t) {
-    elapsed += Time::deltaTime();
-    float f = Clamp01(elapsed / scalePeriod);
-    bool last = f >= 1;
-    t->SetLocalScale(last ? ScaleTo : Lerp(ScaleFrom, ScaleTo, f));
-    t->SetRotation(last ? rotationTo : Nlerp(rotationFrom, rotationTo, f));
-    t->SetPosition(last ? positionTo : Lerp(positionFrom, positionTo, f));
-    co_await NextFrame();
-  }
+  return TransformTween(std::move(t), positionFrom, positionTo, ScaleFrom, ScaleTo, rotationFrom,
+                        rotationTo, scalePeriod);
 }
 
 }  // namespace sprout

@@ -6,6 +6,9 @@
 // which look the same finger up again among the current touches. A touch hits a collider when
 // the point hit test at the touch's world point (through the main camera) reports that very
 // collider. Without a main camera no touch hits anything and every position is zero.
+//
+// The touch tests and the animations are the engine's (platform/touch.h, platform/tween.h):
+// the collider under each finger is resolved once a frame, when the frame's input is read.
 #pragma once
 
 #include <memory>

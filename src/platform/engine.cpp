@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/backend.h"
+#include "platform/camera.h"
 #include "platform/log.h"
 
 namespace sprout {
@@ -367,6 +368,11 @@ void Engine::SetScreenSize(int w, int h) {
   screenH_ = std::max(1, h);
 }
 
+const std::vector<TouchHit>& Engine::touchHits() {
+  if (touchHits_.version() != input_.version()) touchHits_.Resolve(input_, Camera::mainOf(*this));
+  return touchHits_.all();
+}
+
 void Engine::RunStarts() {
   std::vector<Component*> batch;
   while (!startQueue_.empty()) {
@@ -395,6 +401,7 @@ void Engine::Frame(double dt) {
   scheduler_.BeginFrame(frame_);
   if (backend_) backend_->PollEvents(*this);
   input_.BeginFrame();
+  touchHits_.Resolve(input_, Camera::mainOf(*this));
 
   constexpr double kFixed = 0.02;
   fixedAccumulator_ += dt;

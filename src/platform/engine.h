@@ -1,8 +1,9 @@
 // The engine: owns the scene objects, runs the frame, loads scenes by name.
 //
-// One frame, in order: input; fixed steps (50 a second, as many as the elapsed time holds);
-// Start of what has not started; Update; timed sequences; LateUpdate; draw; end of frame
-// (deferred destroys, a pending scene switch).
+// One frame, in order: input (and the collider under each touch); fixed steps (50 a second, as
+// many as the elapsed time holds); Start of what has not started; Update; timed sequences;
+// LateUpdate; draw; end of frame (deferred destroys, freeing what was destroyed, a pending
+// scene switch).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/sequence.h"
+#include "platform/touch.h"
 
 namespace sprout {
 
@@ -102,6 +104,9 @@ class Engine {
   Scheduler& sequences() { return scheduler_; }
   InputState& input() { return input_; }
   const InputState& input() const { return input_; }
+  // This frame's touches with the topmost collider under each (see touch.h); resolved again
+  // when the touches changed since.
+  const std::vector<TouchHit>& touchHits();
 
   float deltaTime() const { return static_cast<float>(delta_); }
   double time() const { return time_; }
@@ -160,6 +165,7 @@ class Engine {
 
   Scheduler scheduler_;
   InputState input_;
+  TouchHits touchHits_;
   double delta_ = 0, time_ = 0, fixedAccumulator_ = 0;
   std::uint64_t frame_ = 0;
   int screenW_ = 1280, screenH_ = 800;

@@ -45,6 +45,7 @@ void InputState::KeyEvent(int key, bool down) {
 }
 
 void InputState::BeginFrame() {
+  ++version_;
   // Fingers whose end was reported last frame are gone now.
   std::erase_if(fingers_, [](const Finger& f) { return f.endReported; });
   touches_.clear();
@@ -84,6 +85,7 @@ void InputState::BeginFrame() {
 }
 
 void InputState::Clear() {
+  ++version_;
   fingers_.clear();
   touches_.clear();
   keys_.clear();

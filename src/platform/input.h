@@ -42,6 +42,8 @@ class InputState {
   // Turns the events since the previous frame into this frame's records.
   void BeginFrame();
   void Clear();
+  // Changes whenever the records change (BeginFrame, Clear).
+  std::uint64_t version() const { return version_; }
 
   const std::vector<Touch>& touches() const { return touches_; }
   bool mouseDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
@@ -72,6 +74,7 @@ class InputState {
     bool held, down, up, pendDown, pendUp;
   };
   std::vector<KeyRec> keys_;
+  std::uint64_t version_ = 0;
 };
 
 // The running engine's input, for components.
