@@ -6,7 +6,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/graphics.h"
-#include "platform/headless/offscreen.h"
+#include "platform/sdl/sdl_offscreen.h"
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "scenes/scene_catalog.h"

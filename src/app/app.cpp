@@ -1,8 +1,5 @@
 #include "app/app.h"
 
-#include <SDL.h>
-
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -10,7 +7,6 @@
 #include "platform/audio.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings_store.h"
 
@@ -63,31 +59,17 @@ int App::RunWindowed() {
     return 1;
   }
   engine_.SetBackend(backend.get());
-  auto sound = StartSdlAudio();
   engine_.LoadSceneNow(firstScene_);
-
-  const Uint64 rate = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
   bool first = true;
-  while (!engine_.quitRequested()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / static_cast<double>(rate);
-    last = now;
-    // A long stall (window dragged, machine asleep) must not turn into a jump.
-    engine_.Frame(std::clamp(dt, 0.0, 0.1));
+  backend->Run(engine_, [&first] {
     if (first) {
       first = false;
       Log::Info("first frame shown");
     }
     if (Prefs().dirty()) Prefs().Flush();
-    double budget = 1.0 / std::max(1, engine_.targetFrameRate);
-    double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-  }
+  });
   Prefs().Flush();
   engine_.SetBackend(nullptr);
-  if (sound) sound->Close();
   return 0;
 }
 

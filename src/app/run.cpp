@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/sdl/sdl_decoder.h"
 #include "platform/settings_store.h"
 #include "scenes/scene_catalog.h"
 #include "shell/game_settings.h"
@@ -44,6 +45,8 @@ int RunMain(int argc, char** argv) {
   // effects volume as the settings screens change it.
   GameSettings::ReadSettings();
   SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
+  // Pictures and glyphs are decoded by SDL_image and SDL_ttf, windowed or headless.
+  SetDecoder(&SdlDecoder());
   RegisterScenes();
   std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
   if (!Engine::HasScene(first)) {

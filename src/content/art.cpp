@@ -30,7 +30,7 @@ int Texels(float units, float pixelsPerUnit) {
   return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
 
-// SDL_image fits the drawing inside the size, keeping its aspect. When that leaves it short
+// The image decoder fits the drawing inside the size, keeping its aspect. When that leaves it short
 // in one direction, rasterise it to cover the size instead and stretch it to fit exactly.
 std::shared_ptr<Texture> Rasterise(const std::string& path, int width, int height) {
   auto t = Texture::LoadSvg(path, width, height);  // logs its own failure

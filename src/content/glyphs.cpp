@@ -1,15 +1,14 @@
 #include "content/glyphs.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <tuple>
 #include <vector>
 
 #include "content/image_ops.h"
+#include "platform/decoder.h"
 #include "platform/log.h"
 
 namespace sprout {
@@ -25,7 +24,7 @@ struct FontSlot {
   const char* label = "";
   std::vector<const char*> candidates;
   std::string override;
-  TTF_Font* handle = nullptr;
+  std::unique_ptr<FontFace> handle;
   int size = 0;
   bool opened = false;  // an attempt was made (handle may still be null)
 };
@@ -51,7 +50,7 @@ struct GlyphState {
   std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>, std::less<>> cache;
 };
 
-// Never destroyed: fonts must not be closed after SDL_ttf has gone at exit.
+// Never destroyed: fonts must not be closed after the decoder's font library has gone at exit.
 GlyphState& S() {
   static auto* s = new GlyphState;
   return *s;
@@ -62,22 +61,11 @@ FontSlot& Slot(Font font) {
 }
 
 bool FileExists(const std::string& path) {
-  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-    SDL_RWclose(rw);
-    return true;
-  }
-  return false;
-}
-
-bool EnsureTtf() {
-  if (TTF_WasInit() > 0) return true;
-  if (TTF_Init() == 0) return true;
-  Log::Once("glyphs:ttf-init", std::string("glyphs: cannot start SDL_ttf: ") + TTF_GetError());
-  return false;
+  return std::ifstream(path, std::ios::binary).good();
 }
 
 // The font opened at `size` pixels; null (logged once per file) when it cannot be opened.
-TTF_Font* Open(Font font, int size) {
+FontFace* Open(Font font, int size) {
   FontSlot& slot = Slot(font);
   if (!slot.opened) {
     slot.opened = true;
@@ -88,37 +76,36 @@ TTF_Font* Open(Font font, int size) {
                     (slot.override.empty() ? "" : " (" + slot.override + ")"));
       return nullptr;
     }
-    if (!EnsureTtf()) return nullptr;
+    Decoder* decoder = CurrentDecoder();
+    std::string error = "no font decoder is installed";
     const int first = font == Font::kEmoji ? kEmojiStrike : size;
-    slot.handle = TTF_OpenFont(path.c_str(), first);
+    if (decoder) slot.handle = decoder->OpenFont(path, first, error);
     if (!slot.handle) {
-      Log::Once("glyphs:open:" + path, "glyphs: cannot open font " + path + ": " + TTF_GetError());
+      Log::Once("glyphs:open:" + path, "glyphs: cannot open font " + path + ": " + error);
       return nullptr;
     }
     slot.size = first;
   }
   if (!slot.handle) return nullptr;
   if (font != Font::kEmoji && slot.size != size) {
-    if (TTF_SetFontSize(slot.handle, size) != 0) {
-      Log::Once("glyphs:size", std::string("glyphs: cannot set font size: ") + TTF_GetError());
+    if (!slot.handle->SetPixelSize(size)) {
+      Log::Once("glyphs:size", "glyphs: cannot set font size " + std::to_string(size));
       return nullptr;
     }
     slot.size = size;
   }
-  return slot.handle;
+  return slot.handle.get();
 }
 
 std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHeight) {
-  TTF_Font* f = Open(font, pixelHeight);
+  FontFace* f = Open(font, pixelHeight);
   if (!f) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!surface) {
-    Log::Once("glyphs:render:" + text, "glyphs: cannot render '" + text + "': " + TTF_GetError());
+  std::string error;
+  auto full = f->Render(text, error);
+  if (!full) {
+    Log::Once("glyphs:render:" + text, "glyphs: cannot render '" + text + "': " + error);
     return nullptr;
   }
-  auto full = Texture::FromSurface(surface, text);
-  SDL_FreeSurface(surface);
-  if (!full) return nullptr;
   auto ink = InkBounds(*full);
   if (!ink) return nullptr;
   if (font != Font::kEmoji) return Crop(*full, *ink, GlyphMargin(pixelHeight));
@@ -144,8 +131,7 @@ std::string FontPath(Font font) {
 
 void OverrideFontFile(Font font, std::string path) {
   FontSlot& slot = Slot(font);
-  if (slot.handle) TTF_CloseFont(slot.handle);
-  slot.handle = nullptr;
+  slot.handle.reset();
   slot.opened = false;
   slot.size = 0;
   slot.override = std::move(path);
@@ -156,14 +142,11 @@ void OverrideFontFile(Font font, std::string path) {
 
 int PixelHeightForInk(Font font, char32_t glyph, float inkPixels) {
   const int reference = font == Font::kEmoji ? kEmojiStrike : kMeasureSize;
-  TTF_Font* f = Open(font, reference);
+  FontFace* f = Open(font, reference);
   if (!f) return 0;
-  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-  if (TTF_GlyphMetrics32(f, static_cast<Uint32>(glyph), &minX, &maxX, &minY, &maxY, &advance) !=
-          0 ||
-      maxY <= minY)
-    return 0;
-  const float perPixel = static_cast<float>(maxY - minY) / static_cast<float>(reference);
+  const std::optional<GlyphBox> box = f->Glyph(glyph);
+  if (!box || box->maxY <= box->minY) return 0;
+  const float perPixel = static_cast<float>(box->maxY - box->minY) / static_cast<float>(reference);
   return std::max(1, static_cast<int>(std::lround(inkPixels / perPixel)));
 }
 

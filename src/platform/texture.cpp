@@ -1,11 +1,10 @@
 #include "platform/texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "platform/decoder.h"
 #include "platform/log.h"
 #include "platform/texture_cache.h"
 
@@ -46,46 +45,19 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std:
   return std::make_shared<Texture>(width, height, fill, std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface, std::string name) {
-  if (!surface) return nullptr;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!s) {
-    Log::Error("texture: cannot convert surface: " + std::string(SDL_GetError()));
-    return nullptr;
-  }
-  auto t = Create(s->w, s->h, Color::Clear(), std::move(name));
-  SDL_LockSurface(s);
-  const auto* src = static_cast<const std::uint8_t*>(s->pixels);
-  const auto row = static_cast<std::size_t>(s->w) * 4;
-  for (int y = 0; y < s->h; ++y)
-    std::memcpy(t->texels_.data() + static_cast<std::size_t>(y) * row,
-                src + static_cast<std::ptrdiff_t>(y) * s->pitch, row);
-  SDL_UnlockSurface(s);
-  SDL_FreeSurface(s);
-  return t;
-}
-
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    Log::Error("texture: cannot load " + path + ": " + IMG_GetError());
-    return nullptr;
-  }
-  auto t = FromSurface(s, path);
-  SDL_FreeSurface(s);
+  Decoder* decoder = CurrentDecoder();
+  std::string error = "no image decoder is installed";
+  auto t = decoder ? decoder->LoadImage(path, error) : nullptr;
+  if (!t) Log::Error("texture: cannot load " + path + ": " + error);
   return t;
 }
 
 std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  if (!s) {
-    Log::Error("texture: cannot rasterise " + path + ": " + IMG_GetError());
-    return nullptr;
-  }
-  auto t = FromSurface(s, path);
-  SDL_FreeSurface(s);
+  Decoder* decoder = CurrentDecoder();
+  std::string error = "no image decoder is installed";
+  auto t = decoder ? decoder->LoadSvg(path, width, height, error) : nullptr;
+  if (!t) Log::Error("texture: cannot rasterise " + path + ": " + error);
   return t;
 }
 

@@ -15,8 +15,6 @@
 #include "platform/asset.h"
 #include "platform/math.h"
 
-struct SDL_Surface;
-
 namespace sprout {
 
 class Texture : public Asset {
@@ -27,11 +25,11 @@ class Texture : public Asset {
   // A texture of one colour.
   static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear(),
                                          std::string name = {});
-  // A copy of a surface's pixels (any format); null when it cannot be converted.
-  static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
-  // An image file SDL_image reads (PNG, SVG at its natural size, ...); null on failure.
+  // An image file (PNG, SVG at its natural size, ...) read by the installed decoder
+  // (decoder.h); null, logged, on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
-  // An SVG file rasterised at `width` × `height` (one of them 0 keeps the aspect); null on failure.
+  // An SVG file rasterised at `width` × `height` (one of them 0 keeps the aspect); null,
+  // logged, on failure.
   static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
 
   int width() const { return width_; }

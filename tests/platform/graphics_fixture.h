@@ -11,7 +11,7 @@
 #include "platform/camera.h"
 #include "platform/engine_fixture.h"
 #include "platform/graphics.h"
-#include "platform/headless/offscreen.h"
+#include "platform/sdl/sdl_offscreen.h"
 #include "platform/sprite_renderer.h"
 
 namespace sprout::testing {

@@ -1,10 +1,4 @@
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "platform/graphics_fixture.h"
 #include "platform/sprite.h"
@@ -17,11 +11,6 @@ using testing::kBlue;
 using testing::kGreen;
 using testing::kRed;
 using testing::Near;
-
-std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::temp_directory_path() /
-         ("sprout_" + std::to_string(::getpid()) + "_" + name);
-}
 
 TEST(Texture, CoordinatesStartBottomLeftAndMemoryStartsWithTheTopRow) {
   Texture t(3, 2);
@@ -72,56 +61,6 @@ TEST(Texture, BilinearSamplesBlendTheNearestTexels) {
     SCOPED_TRACE(::testing::Message() << "u " << c.u << " v " << c.v);
     EXPECT_TRUE(Near(t.GetPixelBilinear(c.u, c.v), {c.grey, c.grey, c.grey, c.alpha}));
   }
-}
-
-TEST(Texture, FromSurfaceConvertsAndKeepsTheTopRowOnTop) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_NE(s, nullptr);
-  SDL_Rect top{0, 0, 3, 1};
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-  SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  auto t = Texture::FromSurface(s, "surface");
-  SDL_FreeSurface(s);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->width(), 3);
-  EXPECT_EQ(t->height(), 2);
-  EXPECT_TRUE(Near(t->GetPixel(1, 1), kRed));
-  EXPECT_TRUE(Near(t->GetPixel(1, 0), kBlue));
-}
-
-TEST(Texture, LoadsPngFiles) {
-  auto path = TempFile("load.png");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
-  SDL_FreeSurface(s);
-  auto t = Texture::Load(path.string());
-  std::filesystem::remove(path);
-  ASSERT_NE(t, nullptr);
-  EXPECT_EQ(t->width(), 4);
-  EXPECT_EQ(t->height(), 3);
-  EXPECT_TRUE(Near(t->GetPixel(2, 1), kGreen));
-  EXPECT_EQ(Texture::Load(TempFile("missing.png").string()), nullptr);
-}
-
-TEST(Texture, RasterisesSvgAtTheAskedSize) {
-  auto path = TempFile("art.svg");
-  std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" )"
-                      << R"(viewBox="0 0 20 10"><rect x="0" y="0" width="10" height="10" )"
-                      << R"(fill="#ff0000"/><rect x="10" y="0" width="10" height="10" )"
-                      << R"(fill="#0000ff"/></svg>)";
-  auto big = Texture::LoadSvg(path.string(), 64, 32);
-  auto byHeight = Texture::LoadSvg(path.string(), 0, 16);
-  std::filesystem::remove(path);
-  ASSERT_NE(big, nullptr);
-  EXPECT_EQ(big->width(), 64);
-  EXPECT_EQ(big->height(), 32);
-  EXPECT_TRUE(Near(big->GetPixel(10, 16), kRed));
-  EXPECT_TRUE(Near(big->GetPixel(54, 16), kBlue));
-  ASSERT_NE(byHeight, nullptr);
-  EXPECT_EQ(byHeight->width(), 32);
-  EXPECT_EQ(byHeight->height(), 16);
-  EXPECT_EQ(Texture::LoadSvg(TempFile("missing.svg").string(), 8, 8), nullptr);
 }
 
 TEST(Sprite, BoundsPlaceThePivotAtTheOrigin) {

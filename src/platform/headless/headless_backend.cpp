@@ -2,8 +2,8 @@
 
 #include "platform/engine.h"
 #include "platform/graphics.h"
-#include "platform/headless/offscreen.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_offscreen.h"
 
 namespace sprout {
 

@@ -1,6 +1,7 @@
 // The backend for tests and automation: no display, no audio device, fixed frame time.
-// Frames are drawn into an offscreen surface by the same drawing code as the window's, on
-// demand (a screenshot), so the console's pictures are real frames.
+// Frames are drawn into an offscreen surface by the same drawing code as the window's (SDL's
+// software renderer, sdl/sdl_offscreen.h), on demand (a screenshot), so the console's pictures
+// are real frames.
 #pragma once
 
 #include <memory>

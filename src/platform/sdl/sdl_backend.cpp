@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -9,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_render_device.h"
 
 extern char** environ;
@@ -59,10 +61,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+  b->sound_ = StartSdlAudio();
   return b;
 }
 
+SdlBackend::SdlBackend() = default;
+
 SdlBackend::~SdlBackend() {
+  if (sound_) sound_->Close();
+  sound_.reset();
   device_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -82,7 +89,7 @@ Vec2 SdlBackend::ToPixels(float x, float y) const {
   return {x * sx, static_cast<float>(dh) - y * sy};
 }
 
-int SdlBackend::FingerFor(SDL_FingerID id, bool allocate) {
+int SdlBackend::FingerFor(std::int64_t id, bool allocate) {
   auto it = fingers_.find(id);
   if (it != fingers_.end()) return it->second;
   if (!allocate) return -1;
@@ -188,6 +195,23 @@ void SdlBackend::PollEvents(Engine& engine) {
 void SdlBackend::Render(Engine& engine) {
   Graphics::Render(engine, *device_);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {
+  const Uint64 rate = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!engine.quitRequested()) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = static_cast<double>(now - last) / static_cast<double>(rate);
+    last = now;
+    // A long stall (window dragged, machine asleep) must not turn into a jump.
+    engine.Frame(std::clamp(dt, 0.0, 0.1));
+    if (afterFrame) afterFrame();
+    double budget = 1.0 / std::max(1, engine.targetFrameRate);
+    double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
 }
 
 void SdlBackend::OpenURL(const std::string& url) {

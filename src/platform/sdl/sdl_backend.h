@@ -1,8 +1,9 @@
-// The desktop backend: one resizable window, its renderer, touches, mouse and keyboard.
+// The desktop backend: one resizable window, its renderer, the sound device, touches, mouse
+// and keyboard, and the frame loop.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,8 +12,12 @@
 #include "platform/backend.h"
 #include "platform/math.h"
 
+struct SDL_Renderer;
+struct SDL_Window;
+
 namespace sprout {
 
+class SdlAudioOutput;
 class SdlRenderDevice;
 
 struct WindowConfig {
@@ -21,29 +26,32 @@ struct WindowConfig {
   std::string title = "Sprout";
 };
 
-class SdlBackend : public Backend {
+class SdlBackend final : public DisplayBackend {
  public:
-  // Opens the window; null with a reason in `error` when there is no display.
+  // Opens the window and the sound device (without one the game runs silent); null with a
+  // reason in `error` when there is no display.
   static std::unique_ptr<SdlBackend> Create(const WindowConfig& config, std::string& error);
   ~SdlBackend() override;
 
   void PollEvents(Engine& engine) override;
   void Render(Engine& engine) override;
   void OpenURL(const std::string& url) override;
+  void Run(Engine& engine, const std::function<void()>& afterFrame) override;
   void ToggleFullscreen();
   // Pixels of the drawable area (larger than the window's size on high-density screens).
   void DrawableSize(int& w, int& h) const;
 
  private:
-  SdlBackend() = default;
+  SdlBackend();
   // Window coordinates (origin top left) to drawable pixels (origin bottom left).
   Vec2 ToPixels(float windowX, float windowY) const;
-  int FingerFor(SDL_FingerID id, bool allocate);
+  int FingerFor(std::int64_t sdlFinger, bool allocate);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlRenderDevice> device_;
-  std::map<SDL_FingerID, int> fingers_;
+  std::unique_ptr<SdlAudioOutput> sound_;
+  std::map<std::int64_t, int> fingers_;  // SDL's finger ids to ours
   bool mouseFinger_ = false;
   std::vector<int> children_;  // URL openers to reap
 };

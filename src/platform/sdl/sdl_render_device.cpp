@@ -15,7 +15,12 @@ SDL_BlendMode ToSdl(BlendMode m) {
 }
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+struct SdlRenderDevice::Scratch {
+  std::vector<SDL_Vertex> vertices;
+};
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
+    : renderer_(renderer), scratch_(std::make_unique<Scratch>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
   for (Slot& s : slots_)
@@ -68,10 +73,11 @@ void SdlRenderDevice::Clear(Color c) {
 
 void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
-  scratch_.resize(static_cast<std::size_t>(vertexCount));
+  std::vector<SDL_Vertex>& scratch = scratch_->vertices;
+  scratch.resize(static_cast<std::size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
     const Vertex& v = vertices[i];
-    scratch_[static_cast<std::size_t>(i)] = {
+    scratch[static_cast<std::size_t>(i)] = {
         {v.position.x, v.position.y},
         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
         {v.uv.x, v.uv.y}};
@@ -80,7 +86,7 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
   SDL_BlendMode mode = ToSdl(blend_);
   if (t) SDL_SetTextureBlendMode(t, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);
-  SDL_RenderGeometry(renderer_, t, scratch_.data(), vertexCount, indices, indexCount);
+  SDL_RenderGeometry(renderer_, t, scratch.data(), vertexCount, indices, indexCount);
   // Textures keep normal blending between draws.
   if (t && blend_ != BlendMode::Alpha) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
 }

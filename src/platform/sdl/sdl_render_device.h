@@ -2,11 +2,13 @@
 // surface. Triangles go through SDL_RenderGeometry with per-vertex colour.
 #pragma once
 
-#include <SDL_render.h>
-
+#include <memory>
 #include <vector>
 
 #include "platform/render_device.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace sprout {
 
@@ -40,9 +42,10 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Texture* Find(int id) const;
 
   SDL_Renderer* renderer_;
-  std::vector<Slot> slots_;          // texture id - 1
-  std::vector<int> free_;            // ids of empty slots
-  std::vector<SDL_Vertex> scratch_;  // kept between draws
+  std::vector<Slot> slots_;  // texture id - 1
+  struct Scratch;
+  std::vector<int> free_;             // ids of empty slots
+  std::unique_ptr<Scratch> scratch_;  // vertices in SDL's form, kept between draws
   BlendMode blend_ = BlendMode::Alpha;
 };
 

@@ -1,9 +1,10 @@
-#include "platform/headless/offscreen.h"
+#include "platform/sdl/sdl_offscreen.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_render_device.h"
 #include "platform/texture.h"
 
 namespace sprout {
@@ -28,6 +29,10 @@ OffscreenTarget::~OffscreenTarget() {
   device_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+RenderDevice& OffscreenTarget::device() {
+  return *device_;
 }
 
 SDL_Surface* OffscreenTarget::surface() {

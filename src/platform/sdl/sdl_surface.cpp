@@ -1,0 +1,32 @@
+#include "platform/sdl/sdl_surface.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "platform/log.h"
+#include "platform/texture.h"
+
+namespace sprout {
+
+std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string name) {
+  if (!surface) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!s) {
+    Log::Error("texture: cannot convert surface: " + std::string(SDL_GetError()));
+    return nullptr;
+  }
+  auto t = Texture::Create(s->w, s->h, Color::Clear(), std::move(name));
+  SDL_LockSurface(s);
+  // Both keep the top row first: a row-by-row copy.
+  const auto* src = static_cast<const std::uint8_t*>(s->pixels);
+  const auto row = static_cast<std::size_t>(s->w) * 4;
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(t->rgba() + static_cast<std::size_t>(y) * row,
+                src + static_cast<std::ptrdiff_t>(y) * s->pitch, row);
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+}  // namespace sprout
