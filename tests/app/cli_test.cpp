@@ -1,6 +1,7 @@
 // Runs the real program: command line, the console over a pipe, the settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,36 @@ TEST_F(CliTest, AFailedCommandNamesItsLine) {
   RunResult r = Run(Headless(), "frames 1\nget Nothing.here\nframes 1\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, HostileLinesEndTheRunWithOneLineAndStatusTwo) {
+  struct Case {
+    std::string script, reason;
+  } cases[] = {
+      {"scene Add_level4\nset LetterGameManager.coupleIndex 2147483647\nfind Camera\n",
+       "line 2: LetterGameManager.coupleIndex: expected a whole number from 0 to"},
+      {"scene Add_level4\nset LetterGameManager.next -2147483648\n",
+       "line 2: LetterGameManager.next: expected a whole number from -1 to 1"},
+      {"scene Add_level4\nget LetterGameManager.couples[1000000000000000000000000000000]\n",
+       "line 2: list index 1000000000000000000000000000000 out of range"},
+      {"scene IntroScene\nscreenshot /dev/full\n", "line 2: cannot write /dev/full"},
+      {"scene IntroScene\nscreenshot " + (dir / "none" / "x.png").string() + "\n",
+       "line 2: cannot write " + (dir / "none" / "x.png").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunResult r = Run(Headless(), c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // A script that is a folder is refused before anything runs.
+  RunResult r =
+      Run("--headless --script " + dir.string() + " --config-dir " + (dir / "config").string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is a folder"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(CliTest, WithoutADisplayTheWindowedGameSaysSoInOneLine) {
