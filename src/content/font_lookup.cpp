@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace sprout {
@@ -25,8 +26,16 @@ std::string Text(const FcChar8* s) {
 
 FontMatch SystemFontLookup(std::string_view family, bool bold) {
   FontMatch out;
-  // Loaded once (scanning the font folders is slow) and kept for the life of the process.
-  static FcConfig* config = FcInitLoadConfigAndFonts();
+  // Loaded once (scanning the font folders is slow) and released when the process ends.
+  static FcConfig* config = [] {
+    FcConfig* c = FcInitLoadConfigAndFonts();
+    if (c)
+      std::atexit([] {
+        FcConfigDestroy(config);
+        FcFini();
+      });
+    return c;
+  }();
   if (!config) return out;
   const std::string name(family);
   FcPattern* pattern = FcPatternCreate();
