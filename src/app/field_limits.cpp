@@ -11,6 +11,7 @@ struct Limit {
   std::string_view type, field;
   long long lo, hi;
   std::string_view indexInto = {};  // the list whose size bounds the field (hi is ignored)
+  bool fraction = false;            // any number from lo to hi, not only whole ones
 };
 
 // The fields whose values the game uses as indices, sizes or steps.
@@ -20,6 +21,9 @@ constexpr Limit kLimits[] = {
     {"ParticleSystem", "maxParticles", 0, 10000},
     {"DraggableLettersSlider", "StartNumber", -1000, 1000},
     {"DraggableLettersSlider", "EndNumber", -1000, 1000},
+    // Loudness is a factor of the sound as made: above 1 it clips, and speakers are near ears.
+    {"AudioSource", "volume", 0, 1, {}, true},
+    {"FireWorks", "SoundVolume", 0, 1, {}, true},
 };
 
 }  // namespace
@@ -47,6 +51,14 @@ std::string CheckFieldLimit(std::string_view type, std::string_view field,
       // A dump-style cut list reads {"count": N, ...}; the field listing holds the whole list.
       const long long size = entries.is_array() ? static_cast<long long>(entries.size()) : 0;
       hi = std::max(size, 1LL) - 1;  // 0 stays allowed while the list is empty
+    }
+    if (l.fraction) {
+      const bool inside = value.is_number() && value.get<double>() >= static_cast<double>(lo) &&
+                          value.get<double>() <= static_cast<double>(hi);
+      if (!inside)
+        return "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+               ", got " + value.dump();
+      continue;
     }
     const std::optional<long long> v = WholeNumber(value);
     if (!v || *v < lo || *v > hi)

@@ -3,7 +3,7 @@
 // Every number the console writes is finite and within ±kConsoleNumberLimit, so no write can
 // make the game's own arithmetic overflow (a position of 1e38, a count of 2147483647 + 1). A
 // few fields are narrower: an index must point into the list beside it, a size that allocates
-// or builds objects has a ceiling, a direction is -1 or 1.
+// or builds objects has a ceiling, a direction is -1 or 1, a volume stays within 0..1.
 #pragma once
 
 #include <nlohmann/json.hpp>

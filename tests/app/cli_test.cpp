@@ -34,13 +34,14 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs sprout with `args`, feeding `script` on standard input.
-  RunResult Run(const std::string& args, const std::string& script = "") {
+  // Runs sprout with `args`, feeding `script` on standard input (through a pipe when `piped`).
+  RunResult Run(const std::string& args, const std::string& script = "", bool piped = false) {
     fs::path in = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + SPROUT_BINARY +
-                      " " + args + " < " + in.string() + " > " + out.string() + " 2> " +
-                      err.string();
+    std::string cmd = (piped ? "cat " + in.string() + " | " : std::string()) +
+                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + SPROUT_BINARY + " " + args +
+                      (piped ? std::string() : " < " + in.string()) + " > " + out.string() +
+                      " 2> " + err.string();
     RunResult r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -142,6 +143,18 @@ TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {
   std::stringstream log;
   log << std::ifstream(dir / "log.txt").rdbuf();
   EXPECT_NE(log.str().find("settings"), std::string::npos) << log.str();
+}
+
+TEST_F(CliTest, ASettingsFileLinkedToStandardInputLeavesTheScriptAlone) {
+  fs::create_symlink("/dev/stdin", dir / "config" / "settings.txt");
+  RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(),
+                    "settings\nframes 2\nsettings\n", /*piped=*/true);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonLines(r.out).size(), 2u) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir / "config" / "settings.txt")) << "left where it is";
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("not a regular file"), std::string::npos) << log.str();
 }
 
 TEST_F(CliTest, AFailedCommandNamesItsLine) {

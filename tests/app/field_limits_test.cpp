@@ -30,7 +30,7 @@ TEST(FieldLimits, AnIndexMustPointIntoTheListBesideIt) {
   EXPECT_NE(CheckFieldLimit("LetterGameManager", "coupleIndex", none, 1), "");
 }
 
-TEST(FieldLimits, SizesAndDirectionsHaveTheirOwnRangesAndOtherFieldsNone) {
+TEST(FieldLimits, SizesDirectionsAndVolumesHaveTheirOwnRangesAndOtherFieldsNone) {
   const json fields = json::object();
   EXPECT_NE(CheckFieldLimit("ParticleSystem", "maxParticles", fields, 2147483647), "");
   EXPECT_EQ(CheckFieldLimit("ParticleSystem", "maxParticles", fields, 200), "");
@@ -39,6 +39,11 @@ TEST(FieldLimits, SizesAndDirectionsHaveTheirOwnRangesAndOtherFieldsNone) {
   EXPECT_EQ(CheckFieldLimit("DraggableLettersSlider", "EndNumber", fields, 20), "");
   EXPECT_NE(CheckFieldLimit("LetterGameManager", "next", fields, 2), "");
   EXPECT_EQ(CheckFieldLimit("LetterGameManager", "next", fields, -1), "");
+  for (const char* volume : {"1000", "1.01", "-0.1", "null"})
+    EXPECT_NE(CheckFieldLimit("AudioSource", "volume", fields, json::parse(volume)), "") << volume;
+  EXPECT_EQ(CheckFieldLimit("AudioSource", "volume", fields, 0.35), "");
+  EXPECT_EQ(CheckFieldLimit("FireWorks", "SoundVolume", fields, 1), "");
+  EXPECT_NE(CheckFieldLimit("FireWorks", "SoundVolume", fields, 500), "");
   EXPECT_EQ(CheckFieldLimit("LetterGameManager", "Type", fields, 2147483647), "")
       << "a field without its own range is left to the general number limit";
 }
