@@ -339,7 +339,8 @@ bool SettingsStore::Write() {
     return false;
   }
   if (unreadable_) {
-    // The file that could not be read is replaced only now that a value changed; keep it.
+    // The file that could not be read is replaced only now that a value changed; keep it. A
+    // crash between the two renames leaves no settings file (a first run) and the kept one.
     fs::path aside = FreeName(file, "unreadable");
     if (aside.empty() || (ops_->Rename(file.c_str(), aside.c_str()) != 0 && errno != ENOENT)) {
       why = aside.empty() ? "no free name" : ErrnoText();

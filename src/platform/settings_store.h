@@ -12,7 +12,8 @@
 // Keys and string values are percent-escaped (`%25` for '%', `%20` for a space in a key, `%0A`
 // for a line break, and every other control byte likewise); a string value is the rest of the
 // line after the type and one space. Blank lines and lines starting with '#' are ignored; when a
-// key appears twice the last line wins.
+// key appears twice the last line wins. A UTF-8 byte-order mark before the first line, Windows
+// line ends and a last line without its line break (a hand-edited file) are accepted.
 //
 // Writes go to a temporary file in the same folder, which is synced, renamed over settings.txt,
 // and then the folder is synced: a crash leaves either the old file or the new one. Only a
