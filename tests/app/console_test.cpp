@@ -185,12 +185,12 @@ TEST_F(ConsoleTest, DumpRecordsKeepTheirShape) {
     for (auto& [key, value] : j.items()) k.push_back(key);
     return k;
   };
-  EXPECT_EQ(keys(l[0]), (std::vector<std::string>{"scene", "objects"}));
+  ASSERT_EQ(keys(l[0]), (std::vector<std::string>{"scene", "objects"}));
   EXPECT_EQ(l[0]["scene"], "ConsoleBoard_a");
   const std::vector<std::string> objectKeys{"name",  "active",     "position",
                                             "scale", "components", "children"};
   const nlohmann::ordered_json& board = l[1];
-  EXPECT_EQ(keys(board), objectKeys);
+  ASSERT_EQ(keys(board), objectKeys);
   EXPECT_EQ(board["name"], "Board");
   EXPECT_EQ(board["active"], true);
   EXPECT_EQ(board["position"], nlohmann::ordered_json::parse("[0, 0, 0]"));
@@ -198,11 +198,11 @@ TEST_F(ConsoleTest, DumpRecordsKeepTheirShape) {
   EXPECT_TRUE(board["components"].is_array());
   ASSERT_EQ(board["children"].size(), 2u);
   const nlohmann::ordered_json& probe = board["children"][0];
-  EXPECT_EQ(keys(probe), objectKeys);
+  ASSERT_EQ(keys(probe), objectKeys);
   EXPECT_EQ(probe["name"], "Probe");
   ASSERT_EQ(probe["components"].size(), 1u);
   const nlohmann::ordered_json& c = probe["components"][0];
-  EXPECT_EQ(keys(c), (std::vector<std::string>{"type", "enabled", "fields"}));
+  ASSERT_EQ(keys(c), (std::vector<std::string>{"type", "enabled", "fields"}));
   EXPECT_EQ(c["type"], "Probe");
   EXPECT_EQ(c["enabled"], true);
   EXPECT_EQ(c["fields"]["speed"], 0.7);
