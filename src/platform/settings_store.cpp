@@ -342,15 +342,17 @@ bool SettingsStore::Write() {
     // The file that could not be read is replaced only now that a value changed; keep it. A
     // crash between the two renames leaves no settings file (a first run) and the kept one.
     fs::path aside = FreeName(file, "unreadable");
-    if (aside.empty() || (ops_->Rename(file.c_str(), aside.c_str()) != 0 && errno != ENOENT)) {
+    const bool moved = !aside.empty() && ops_->Rename(file.c_str(), aside.c_str()) == 0;
+    if (!moved && (aside.empty() || errno != ENOENT)) {  // ENOENT: it has gone meanwhile
       why = aside.empty() ? "no free name" : ErrnoText();
       ops_->Unlink(tmp.c_str());
       ReportWriteFailure("the unreadable file cannot be kept aside: " + why);
       return false;
     }
     unreadable_ = false;
-    Log::Warning("settings file " + file.string() + " that could not be read is kept as " +
-                 aside.string());
+    if (moved)
+      Log::Warning("settings file " + file.string() + " that could not be read is kept as " +
+                   aside.string());
   }
   if (ops_->Rename(tmp.c_str(), file.c_str()) != 0) {
     why = ErrnoText();

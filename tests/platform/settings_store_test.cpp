@@ -421,6 +421,22 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsLeftInPlaceUntilAValueChanges) {
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
 }
 
+TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
+  WriteText(dir / "settings.txt", kOld);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  ops.failAt = "rename file unreadable";
+  Log::TakeRecent();
+  s.SetInt("DivisionStyle", 1);
+  EXPECT_FALSE(s.Flush());
+  EXPECT_EQ(s.GetInt("DivisionStyle", 0), 1) << "kept in memory for this run";
+  EXPECT_EQ(ReadText(dir / "settings.txt"), kOld);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+  EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
 // Writes a settings text into the pipe after a long while unless told to stop: a store that
 // blocks on the pipe then reads it and fails the test instead of hanging it.
 class PipeUnblocker {
