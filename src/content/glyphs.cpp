@@ -104,9 +104,9 @@ TTF_Font* Open(Font font, int size) {
         std::string("install the Debian package ") + slot.package + " for it";
     if (path.empty()) {
       Log::Once(
-          std::string("glyphs:missing:") + slot.label + slot.override,
+          std::string("glyphs:missing:") + (slot.override.empty() ? slot.family : slot.override),
           slot.override.empty()
-              ? std::string("glyphs: the ") + slot.label + " font is missing" +
+              ? std::string("glyphs: the ") + slot.family + " font is missing" +
                     (font == Font::kEmoji ? ", so pictures are drawn as simple shapes; "
                                           : " and no other face was found; ") +
                     install
@@ -114,8 +114,9 @@ TTF_Font* Open(Font font, int size) {
       return nullptr;
     }
     if (!standIn.empty())
-      Log::Once(std::string("glyphs:stand-in:") + slot.label,
-                std::string("glyphs: the ") + slot.label + " font is missing, " + standIn +
+      // Said once for the family (both weights come from the same package).
+      Log::Once(std::string("glyphs:stand-in:") + slot.family,
+                std::string("glyphs: the ") + slot.family + " font is missing, " + standIn +
                     " is used in its place; " + install);
     if (!EnsureTtf()) return nullptr;
     const int first = font == Font::kEmoji ? kEmojiStrike : size;

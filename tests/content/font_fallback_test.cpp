@@ -73,12 +73,12 @@ TEST_F(MissingFonts, WithoutAndikaDigitsUseAnotherSansSerifFaceAndTheLogNamesThe
     EXPECT_GT(PixelHeightForInk(f, U'1', 40), 0);
   }
   auto lines = LogLinesWith("fonts-sil-andika");
-  ASSERT_EQ(lines.size(), 2u);  // one for each weight
-  EXPECT_NE(lines[0].find("Andika Regular"), std::string::npos) << lines[0];
+  ASSERT_EQ(lines.size(), 1u) << "one line for both weights";
+  EXPECT_NE(lines[0].find("Andika font is missing"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find(SystemFontLookup("sans-serif", false).family), std::string::npos)
       << lines[0];
   EXPECT_TRUE(GlyphTexture("8", Font::kRegular, 80));
-  EXPECT_EQ(LogLinesWith("fonts-sil-andika").size(), 2u) << "said once";
+  EXPECT_EQ(LogLinesWith("fonts-sil-andika").size(), 1u) << "said once";
 }
 
 TEST_F(MissingFonts, WithoutTheEmojiFontPicturesAreDrawnShapes) {
