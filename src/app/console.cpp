@@ -15,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/field_limits.h"
 #include "app/json_fields.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -35,8 +36,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 // Limits of what a line may ask for: beyond them a script has gone wrong, and obeying would
 // stall the run or feed the game values it cannot compute with.
-constexpr double kMaxCoordinate = 1e6;  // world units
-constexpr int kMaxFrames = 1'000'000;   // over nine hours of game time
+constexpr double kMaxCoordinate = kConsoleNumberLimit;  // world units
+constexpr int kMaxFrames = 1'000'000;                   // over nine hours of game time
 constexpr int kMaxFinger = 1000;
 constexpr int kMaxDragSteps = 10'000;
 
