@@ -1,6 +1,7 @@
 #include "shell/game_settings.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/log.h"
@@ -13,7 +14,9 @@ namespace {
 constexpr float kDefaultVolume = 0.7f;
 
 std::string Text(float v) {
-  return std::isnan(v) ? "nan" : std::isinf(v) ? (v > 0 ? "inf" : "-inf") : std::to_string(v);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));  // nan, inf, 1000, 0.7
+  return buf;
 }
 
 // A stored volume: absent gives the default quietly; another type, nan or inf gives the default
