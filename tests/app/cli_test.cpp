@@ -145,6 +145,24 @@ TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {
   EXPECT_NE(log.str().find("settings"), std::string::npos) << log.str();
 }
 
+TEST_F(CliTest, AnEditedVolumeFarAboveOneNeverReachesTheSpeakers) {
+  std::ofstream(dir / "config" / "settings.txt")
+      << "# sprout settings 1\nEffectsVolume float 1000\nVoiceVolume float nan\n";
+  RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(),
+                    "scene Add_level1\nframes 30\ndrag 0.75 -1.55 0.75 0 10\nframes 30\nsounds\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto sounds = JsonLines(r.out).at(0);
+  ASSERT_FALSE(sounds.empty());
+  for (auto& s : sounds) {
+    EXPECT_GT(s["volume"].get<double>(), 0) << s;
+    EXPECT_LE(s["volume"].get<double>(), 1) << s;
+  }
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("EffectsVolume 1000 is outside 0 to 1"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("VoiceVolume nan is not a volume"), std::string::npos) << log.str();
+}
+
 TEST_F(CliTest, ASettingsFileLinkedToStandardInputLeavesTheScriptAlone) {
   fs::create_symlink("/dev/stdin", dir / "config" / "settings.txt");
   RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(),
