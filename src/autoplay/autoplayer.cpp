@@ -33,6 +33,7 @@ constexpr float kReachMargin = 1.0f;
 constexpr int kMaxStuck = 4, kMaxCarryFails = 5, kMaxBorrowTries = 3;
 constexpr int kCelebrationFrames = 10;  // the cheer starts 0.1 s after the last answer
 constexpr int kNewExerciseFrames = 240;
+constexpr int kFrozenFrames = 90;
 
 float Sign(float v) {
   return v < 0 ? -1.0f : 1.0f;
@@ -87,7 +88,7 @@ bool Autoplayer::SolveExercise() {
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
   if (board_.ExerciseDone() && !NextExercise()) return false;
   planSlot_ = -1;
-  stuck_ = carryFails_ = borrowTries_ = 0;
+  stuck_ = carryFails_ = borrowTries_ = frozen_ = 0;
   while (!fingers_.Exhausted()) {
     const Step step = Act();
     if (!report_.success) return false;
@@ -99,15 +100,31 @@ bool Autoplayer::SolveExercise() {
     if (step == Step::Wait) fingers_.Wait(1);
   }
   return Fail("the exercise was not finished within " + std::to_string(options_.framesPerExercise) +
-              " frames (" + board_.Describe() + ")");
+              " frames (" + board_.Describe() + (waiting_.empty() ? "" : "; waiting: " + waiting_) +
+              ")");
+}
+
+Autoplayer::Step Autoplayer::Waiting(const char* what) {
+  waiting_ = what;
+  return Step::Wait;
 }
 
 Autoplayer::Step Autoplayer::Act() {
   if (board_.ExerciseDone()) return Step::Done;
   LetterSlot* slot = board_.ReadySlot();
-  if (!slot || board_.TilesMoving()) return Step::Wait;
-  for (auto* rail : engine_.FindObjectsOfType<DraggableLettersSlider>())
-    if (!BoardView::RailSettled(*rail)) return Step::Wait;
+  if (!slot) return Waiting("a slot to open");
+  if (board_.TilesMoving()) return Waiting("the tiles to settle");
+  for (auto* rail : engine_.FindObjectsOfType<DraggableLettersSlider>()) {
+    // A slide holds the rail for 0.8 s; only a finished exercise freezes it for longer.
+    frozen_ = rail->canDrag ? 0 : frozen_ + 1;
+    if (frozen_ > kFrozenFrames) {
+      Fail("the rail stays frozen while slot " + std::to_string(slot->Index) +
+           " is open: the exercise was closed with a slot unanswered (" + board_.Describe() + ")");
+      return Step::Wait;
+    }
+    if (!BoardView::RailSettled(*rail)) return Waiting("the rail to come to rest");
+  }
+  waiting_.clear();
 
   // A digit that glows asks to be tapped before its column is answered.
   if (BorrowHelper* h = board_.GlowingBorrow(); h && borrowTries_ < kMaxBorrowTries) {
