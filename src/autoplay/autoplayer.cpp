@@ -33,7 +33,7 @@ constexpr float kReachMargin = 1.0f;
 constexpr int kMaxStuck = 4, kMaxCarryFails = 5, kMaxBorrowTries = 3;
 constexpr int kCelebrationFrames = 10;  // the cheer starts 0.1 s after the last answer
 constexpr int kNewExerciseFrames = 240;
-constexpr int kFrozenFrames = 90;
+constexpr int kStallFrames = 150;
 
 float Sign(float v) {
   return v < 0 ? -1.0f : 1.0f;
@@ -88,7 +88,7 @@ bool Autoplayer::SolveExercise() {
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
   if (board_.ExerciseDone() && !NextExercise()) return false;
   planSlot_ = -1;
-  stuck_ = carryFails_ = borrowTries_ = frozen_ = 0;
+  stuck_ = carryFails_ = borrowTries_ = idle_ = 0;
   while (!fingers_.Exhausted()) {
     const Step step = Act();
     if (!report_.success) return false;
@@ -97,15 +97,23 @@ bool Autoplayer::SolveExercise() {
       fingers_.Wait(kCelebrationFrames);
       return true;
     }
-    if (step == Step::Wait) fingers_.Wait(1);
+    if (step != Step::Wait) {
+      idle_ = 0;
+      continue;
+    }
+    fingers_.Wait(1);
+    // Pops, slides and glides end within a few seconds; a board that waits longer is stuck.
+    if (++idle_ > kStallFrames)
+      return Fail((board_.ClosedWithOpenSlot() ? "the exercise was closed with a slot unanswered"
+                                               : "the board is stuck") +
+                  std::string(" (") + board_.Describe() + "; waiting for " + waiting_ + ")");
   }
   return Fail("the exercise was not finished within " + std::to_string(options_.framesPerExercise) +
-              " frames (" + board_.Describe() + (waiting_.empty() ? "" : "; waiting: " + waiting_) +
-              ")");
+              " frames (" + board_.Describe() + ")");
 }
 
-Autoplayer::Step Autoplayer::Waiting(const char* what) {
-  waiting_ = what;
+Autoplayer::Step Autoplayer::Waiting(std::string what) {
+  waiting_ = std::move(what);
   return Step::Wait;
 }
 
@@ -113,17 +121,11 @@ Autoplayer::Step Autoplayer::Act() {
   if (board_.ExerciseDone()) return Step::Done;
   LetterSlot* slot = board_.ReadySlot();
   if (!slot) return Waiting("a slot to open");
-  if (board_.TilesMoving()) return Waiting("the tiles to settle");
-  for (auto* rail : engine_.FindObjectsOfType<DraggableLettersSlider>()) {
-    // A slide holds the rail for 0.8 s; only a finished exercise freezes it for longer.
-    frozen_ = rail->canDrag ? 0 : frozen_ + 1;
-    if (frozen_ > kFrozenFrames) {
-      Fail("the rail stays frozen while slot " + std::to_string(slot->Index) +
-           " is open: the exercise was closed with a slot unanswered (" + board_.Describe() + ")");
-      return Step::Wait;
-    }
-    if (!BoardView::RailSettled(*rail)) return Waiting("the rail to come to rest");
+  if (const std::string moving = board_.MovingTile(); !moving.empty()) {
+    return Waiting(moving);
   }
+  for (auto* rail : engine_.FindObjectsOfType<DraggableLettersSlider>())
+    if (!BoardView::RailSettled(*rail)) return Waiting("the rail to come to rest");
   waiting_.clear();
 
   // A digit that glows asks to be tapped before its column is answered.
@@ -285,7 +287,7 @@ bool Autoplayer::Carry(DraggableLetter& tile, Vec3 from, Vec3 box) {
 }
 
 void Autoplayer::WaitForTiles() {
-  WaitUntil([&] { return !board_.TilesMoving(); }, 90);
+  WaitUntil([&] { return board_.MovingTile().empty(); }, 90);
 }
 
 }  // namespace sprout

@@ -61,7 +61,7 @@ class Autoplayer {
   Step Act();
   bool Fail(const std::string& why);
   // Notes what the autoplayer waits for (told when it runs out of frames).
-  Step Waiting(const char* what);
+  Step Waiting(std::string what);
   // Picks the tile to carry to `slot` (maybe a wrong one on purpose).
   DraggableLetter* ChooseTile(const LetterSlot& slot, bool& mistake);
   // Brings `tile` into reach of `box`; false when the rail would not move.
@@ -88,7 +88,7 @@ class Autoplayer {
   int stuck_ = 0;        // rail moves in a row that brought the tile no nearer
   int carryFails_ = 0;   // presses in a row that lifted no tile
   int borrowTries_ = 0;  // taps on the glowing digit that did not take
-  int frozen_ = 0;       // frames the rail has been frozen while a slot was open
+  int idle_ = 0;         // frames in a row spent waiting for the board
   std::string waiting_;  // what the last decision waited for
 };
 

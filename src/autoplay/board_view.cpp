@@ -71,6 +71,26 @@ bool BoardView::ExerciseDone() const {
   return shown > 0;
 }
 
+bool BoardView::ClosedWithOpenSlot() const {
+  LetterSlotsManager* m = Slots();
+  if (!m) return false;
+  bool unanswered = false, inTurnAnswered = false;
+  for (auto& s : m->slots) {
+    if (!s || !Shown(*s)) continue;
+    if (s->Status() != LetterBorderStatus::Correct) unanswered = true;
+    if (s->Index == m->current_index && s->Status() == LetterBorderStatus::Correct && !Pending(*s))
+      inTurnAnswered = true;
+  }
+  if (!unanswered) return false;
+  if (inTurnAnswered) return true;
+  for (auto* rail : engine_.FindObjectsOfType<DraggableLettersSlider>()) {
+    if (!rail->canDrag) return true;
+    for (DraggableLetter* t : rail->gameObject().GetComponentsInChildren<DraggableLetter>())
+      if (!t->canDrag) return true;
+  }
+  return false;
+}
+
 Vec3 BoardView::BoxOf(const LetterSlot& slot) const {
   if (!slot.spr.empty() && slot.spr[0] && Shown(*slot.spr[0])) {
     Vec3 c = Centre(slot.spr[0]->bounds());
@@ -126,13 +146,14 @@ DraggableLetter* BoardView::Held(const DraggableLetter& tile) const {
   return nullptr;
 }
 
-bool BoardView::TilesMoving() const {
+std::string BoardView::MovingTile() const {
   for (DraggableLetter* t : engine_.FindObjectsOfType<DraggableLetter>()) {
-    if (t->dragging) return true;
-    if (t->isCopy) return true;  // a copy lives only while held or on its way home
-    if (!t->canDrag && (!t->slider || t->slider->canDrag)) return true;  // gliding home
+    const std::string name = "'" + t->gameObject().name + "'";
+    if (t->dragging) return name + " held";
+    if (t->isCopy) return name + " on its way home";  // a copy lives only while held or going home
+    if (!t->canDrag && (!t->slider || t->slider->canDrag)) return name + " not draggable";
   }
-  return false;
+  return "";
 }
 
 bool BoardView::RailSettled(const DraggableLettersSlider& rail) {

@@ -29,6 +29,9 @@ class BoardView {
   LetterSlot* ReadySlot() const;
   // Every shown slot is answered and no pop is running.
   bool ExerciseDone() const;
+  // A shown slot is unanswered, yet the board takes no more answers: the slot in turn is
+  // answered already, or the rail or its tiles are frozen as after a finished exercise.
+  bool ClosedWithOpenSlot() const;
   // The centre of the slot's main drawn box: where a carried tile must arrive.
   Vec3 BoxOf(const LetterSlot& slot) const;
 
@@ -41,8 +44,9 @@ class BoardView {
   // The tile a finger carries after a press on `tile`: its copy, or the tile itself when it is
   // dragged directly. Null when nothing is held.
   DraggableLetter* Held(const DraggableLetter& tile) const;
-  // Any tile held or gliding home (a copy on its way back, a tile not yet draggable again).
-  bool TilesMoving() const;
+  // A tile held or gliding home (a copy on its way back, a tile not yet draggable again),
+  // described ("copy of DraggableLetter 7 held"); empty when every tile rests.
+  std::string MovingTile() const;
 
   // The rail is free: built, not sliding, not gliding after a fling.
   static bool RailSettled(const DraggableLettersSlider& rail);

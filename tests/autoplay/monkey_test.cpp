@@ -16,8 +16,8 @@ namespace {
 
 // Long enough for every kind of gesture to land many times on every scene; short enough that
 // the whole suite stays within a minute or two under the sanitizers.
-constexpr int kMonkeyFrames = 2000;
-constexpr std::uint64_t kSeeds[] = {1, 2, 3};
+constexpr int kMonkeyFrames = 3000;
+constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
 
 using Case = std::tuple<std::string, std::uint64_t>;
 
@@ -38,9 +38,7 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   const bool solved = player->SolveExercise();
   const std::string reason = player->report().reason;
   if (!solved && reason.find("closed with a slot unanswered") != std::string::npos)
-    GTEST_SKIP() << "known board fault: quick drops judged against a popping slot closed the "
-                    "exercise with a slot still open; "
-                 << reason;
+    GTEST_SKIP() << "known board fault, drops judged against a slot still popping: " << reason;
   ASSERT_TRUE(solved) << reason;
   EXPECT_EQ(Logged(), "");
 }
