@@ -6,7 +6,9 @@
 
 #include "arithmetic/letter_game_manager.h"
 #include "autoplay/scene_fixture.h"
+#include "board/draggable_letter.h"
 #include "board/letter_slots_manager.h"
+#include "platform/game_object.h"
 #include "platform/particle_system.h"
 #include "scenes/board_demo.h"
 #include "sound/fire_works.h"
@@ -80,6 +82,39 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
   // Every tile let go over the open box was judged: the right ones answered, the others not.
   EXPECT_EQ(r.drops - r.mistakes, answers);
 }
+
+// Holds every carried tile `lift` units above where the board put it, as a board may hold a
+// tile above the fingertip so that the finger does not hide it.
+class LiftHeldTiles : public Component {
+  SPROUT_COMPONENT(LiftHeldTiles)
+ public:
+  float lift = 0;
+  int lifted = 0;  // frames it held a tile off the finger
+
+ protected:
+  void LateUpdate() override {
+    for (DraggableLetter* t : engine().FindObjectsOfType<DraggableLetter>())
+      if (t->isCopy && t->dragging) {
+        t->transform().SetPosition(t->transform().position() + Vec3{0, lift, 0});
+        ++lifted;
+      }
+  }
+};
+
+class HeldOffTheFinger : public testing::SceneTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(HeldOffTheFinger, TheTileNotTheFingerReachesTheBox) {
+  Load("Add_level4_a", 3);
+  // Farther than the snapping distance: a drop aimed with the finger would glide home.
+  auto* lifter = engine.CreateObject("Lift")->AddComponent<LiftHeldTiles>();
+  lifter->lift = GetParam();
+  auto player = Player({.seed = 2});
+  ASSERT_TRUE(player->SolveExercise()) << player->report().reason;
+  EXPECT_EQ(player->report().drops, 2);
+  EXPECT_GT(lifter->lifted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lift, HeldOffTheFinger, ::testing::Values(0.8f, -0.8f));
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScene, ::testing::ValuesIn(testing::RegisteredScenes()),
                          testing::TestName);
