@@ -6,7 +6,8 @@
 // carried tile (not the finger) arrives on the open slot's box, pauses, lets go, and waits for
 // the board to settle. Now and then, when asked to, it drops a wrong tile first, so that the
 // error paths are played too; its choices come from its own seeded generator. Every call has a
-// frame budget and reports honestly when the board did not let it finish.
+// frame budget, a board that stops moving for five seconds ends it early, and the report says
+// why it could not finish. After a failure every later call fails at once.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,7 @@ struct AutoplayOptions {
 // What the autoplayer did since it was made.
 struct AutoplayReport {
   int exercises = 0;  // exercises finished
-  int drops = 0;      // tiles let go over a slot
+  int drops = 0;      // tiles let go over the open slot's box
   int mistakes = 0;   // wrong tiles dropped on purpose
   int borrows = 0;    // borrowing digits tapped
   int frames = 0;     // frames run
