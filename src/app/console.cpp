@@ -17,6 +17,7 @@
 
 #include "app/field_limits.h"
 #include "app/json_fields.h"
+#include "autoplay/autoplayer.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -345,6 +346,22 @@ json Console::Find(const std::string& type) {
   return out;
 }
 
+void Console::Solve(int exercises, double mistakeRate) {
+  AutoplayOptions options;
+  options.mistakeRate = mistakeRate;
+  Autoplayer player(
+      engine_, [this] { host_.AdvanceFrame(); }, options);
+  player.Solve(exercises);
+  const AutoplayReport r = player.report();
+  Print({{"exercises", r.exercises},
+         {"drops", r.drops},
+         {"mistakes", r.mistakes},
+         {"borrows", r.borrows},
+         {"frames", r.frames},
+         {"success", r.success}});
+  if (!r.success) throw std::invalid_argument("solve: " + r.reason);
+}
+
 bool Console::Execute(const std::string& line, int lineNumber) {
   std::vector<std::string> w = Words(line);
   if (w.empty() || w[0][0] == '#') return true;
@@ -386,6 +403,13 @@ bool Console::Execute(const std::string& line, int lineNumber) {
         Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
       }
       Touch("up", 0, x2, y2);
+    } else if (cmd == "solve") {
+      Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
+      int n = w.size() >= 2 ? Integer(w[1], "exercise count") : 1;
+      if (n < 1) throw std::invalid_argument("bad exercise count '" + w[1] + "'");
+      double rate = w.size() == 3 ? Number(w[2], "mistake rate") : 0;
+      if (rate < 0 || rate > 1) throw std::invalid_argument("bad mistake rate '" + w[2] + "'");
+      Solve(n, rate);
     } else if (cmd == "get") {
       Need(w, 2, 99, "get PATH");
       Print(Get(Rest(line, 1)));

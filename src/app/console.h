@@ -50,6 +50,8 @@ class Console {
   nlohmann::ordered_json Get(const std::string& path);
   void Set(const std::string& path, const std::string& value);
   nlohmann::ordered_json Find(const std::string& type);
+  // Plays `exercises` exercises through touches; prints what was done, fails when unfinished.
+  void Solve(int exercises, double mistakeRate);
 
   Engine& engine_;
   ConsoleHost& host_;
