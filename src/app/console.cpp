@@ -405,10 +405,8 @@ bool Console::Execute(const std::string& line, int lineNumber) {
       Touch("up", 0, x2, y2);
     } else if (cmd == "solve") {
       Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
-      int n = w.size() >= 2 ? Integer(w[1], "exercise count") : 1;
-      if (n < 1) throw std::invalid_argument("bad exercise count '" + w[1] + "'");
-      double rate = w.size() == 3 ? Number(w[2], "mistake rate") : 0;
-      if (rate < 0 || rate > 1) throw std::invalid_argument("bad mistake rate '" + w[2] + "'");
+      int n = w.size() >= 2 ? Integer(w[1], "exercise count", 1, 1000) : 1;
+      double rate = w.size() == 3 ? Number(w[2], "mistake rate", 0, 1) : 0;
       Solve(n, rate);
     } else if (cmd == "get") {
       Need(w, 2, 99, "get PATH");

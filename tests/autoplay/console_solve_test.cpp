@@ -67,8 +67,8 @@ TEST_F(ConsoleSolve, WhatCannotBeSolvedIsAFailureOfItsLine) {
       {"scene Add_level1\nframes 30\nset Tiles/Rail:DraggableLettersSlider.canDrag false\nsolve\n",
        "line 4: solve: the exercise was closed with a slot unanswered (open slot 0; slot 0 Idle",
        true},
-      {"solve 0\n", "line 1: bad exercise count '0'\n", false},
-      {"solve 1 2\n", "line 1: bad mistake rate '2'\n", false},
+      {"solve 0\n", "line 1: bad exercise count '0' (1 to 1000)\n", false},
+      {"solve 1 2\n", "line 1: bad mistake rate '2' (0 to 1)\n", false},
       {"solve 1 0 1\n", "line 1: usage: solve [N [MISTAKE_RATE]]\n", false},
   };
   for (const Case& c : cases) {
