@@ -31,9 +31,12 @@ class LetterSlotsManager : public Component {
   // Resets for a new exercise: tiles home, every slot below (inactive too when `active`) shown,
   // initialised and sorted by Index, slot 0 opened.
   void Initialise(bool active);
-  // The slot nearest `position` (3D distance, ties to the earlier slot), or null; sets `distance`.
+  // The slot whose drawn boxes are nearest `position` (LetterSlot::DistanceToBoxes; ties to the
+  // earlier slot), or null; sets `distance`.
   LetterSlot* GetNearist(Vec3 position, float& distance);
-  // Judges `draggableLetter` dropped on `slot`; `destroy` removes the tile when it is done.
+  // Judges `draggableLetter` dropped on `slot` when that slot is the open one, settled (no pop
+  // running) and accepting; any other drop only sends the tile home. `destroy` removes the
+  // tile when it is done.
   void OnDrop(LetterSlot* slot, DraggableLetter* draggableLetter, bool destroy);
   // Raises OnActivateNextSlot(v1, v2 + 1, null).
   void RaiseActivateNext(int v1, int v2);
