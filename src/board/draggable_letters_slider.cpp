@@ -251,7 +251,9 @@ void DraggableLettersSlider::OnWhileDrag(float x) {
   force = 0;
   if (!canDrag) return;
   Transform& t = transform();
-  t.SetPosition(t.position() + Vec3{x, 0, 0});
+  // Kept in bounds at once: a tile dragged sideways may move the rail after its own update.
+  const Vec3 p = t.position();
+  t.SetPosition({ClampX(p.x + x), p.y, p.z});
 }
 
 void DraggableLettersSlider::OnEndDrag(float delta) {
