@@ -36,8 +36,10 @@ void DraggableLettersSliderMoveButton::Update() {
 }
 
 void DraggableLettersSliderMoveButton::LateUpdate() {
-  // After the rail and its slide have moved this frame, so the look follows at once.
-  if (!picture) return;
+  // After the rail and its slide have moved this frame, so the look follows at once. A rail
+  // not yet built keeps the arrow as it is.
+  const DraggableLettersSlider* rail = slider;
+  if (!picture || !rail || rail->transform().childCount() == 0) return;
   Color c = activeColor;
   if (!CanAct()) c.a *= disabledAlpha;
   if (picture->color != c) picture->color = c;

@@ -1,6 +1,8 @@
 // Owns the ordered answer slots of one board and judges the tiles dropped on them.
 //
-// Exactly one slot is open at a time (the one whose Index is current_index). A right tile makes
+// Exactly one slot is open at a time (the one whose Index is current_index), and only that slot
+// judges, once its pop has ended: a tile dropped on any other slot, or on the open one while it
+// is still opening, taking an answer or showing a wrong one, simply goes home. A right tile makes
 // the mascot look pleased, pops the slot to Correct, raises OnActivateNextSlot and then opens the
 // next slot; after the slot with the largest shown Index it raises OnGameComplete instead. Since
 // the largest shown Index is read after the event, a subscriber that shows or hides slots in its

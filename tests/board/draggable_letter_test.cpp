@@ -385,6 +385,65 @@ TEST_F(TilesTest, ATugOfARailTileIsNotAnAnswer) {
   }
 }
 
+TEST_F(TilesTest, QuickSecondDropsOnlyGoHome) {
+  // Two fingers each hold a copy over a slot and let go `gap` frames apart: the first drop is
+  // judged, the second lands while a slot pops and must go home without a judgement.
+  struct Case {
+    const char* name;
+    int first, second;  // the rail tiles pulled; slot 0 wants 5, slot 1 wants 6
+    int secondSlot;
+    int gap;
+    int activations;
+    LetterBorderStatus slot0, slot1;
+  };
+  using S = LetterBorderStatus;
+  const Case cases[] = {
+      {"two right copies a frame apart", 5, 5, 0, 1, 1, S::Correct, S::Idle},
+      {"the same right tile twice, six frames apart", 5, 5, 0, 6, 1, S::Correct, S::Idle},
+      {"the next slot's answer while it opens", 5, 6, 1, 3, 1, S::Correct, S::Idle},
+      {"a wrong tile, then the right one within the pop", 7, 5, 0, 5, 0, S::Error, S::Disabled},
+  };
+  int activations = 0;
+  Connection conn = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  BuildRail(0, 9);
+  // Pulls a copy of tile n with `finger` and holds it over `to`.
+  auto hold = [&](int finger, int n, Vec3 to) {
+    const Vec3 at = RailTile(n)->transform().position();
+    Down(finger, at);
+    MoveTo(finger, at + Vec3{0, 0.3f});
+    MoveTo(finger, to);
+    MoveTo(finger, to);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slotsManager->Initialise(true);
+    Settle();
+    activations = 0;
+    const int rightBefore = PlaysOf("slot right"), wrongBefore = PlaysOf("slot wrong");
+    hold(1, c.first, slots[0]->transform().position());
+    hold(2, c.second, slots[static_cast<std::size_t>(c.secondSlot)]->transform().position());
+    ASSERT_EQ(Copies().size(), 2u);
+    Up(1);
+    Frames(c.gap - 1);
+    Up(2);
+    Frames(40);
+    EXPECT_EQ(activations, c.activations);
+    EXPECT_EQ(PlaysOf("slot right") - rightBefore, c.activations);
+    EXPECT_EQ(PlaysOf("slot wrong") - wrongBefore, c.activations == 0 ? 1 : 0);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(slots[0]->Status(), c.slot0);
+    EXPECT_EQ(slots[1]->Status(), c.slot1);
+    if (c.slot0 == S::Error) {  // once the pop has ended, the right tile is taken
+      hold(3, 5, slots[0]->transform().position());
+      Up(3);
+      Frames(20);
+      EXPECT_EQ(activations, 1);
+      EXPECT_EQ(slots[0]->Status(), S::Correct);
+    }
+  }
+}
+
 struct DropCase {
   const char* name;
   int number;      // the rail tile pulled up
