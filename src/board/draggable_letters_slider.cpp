@@ -119,6 +119,7 @@ void DraggableLettersSlider::GenerateNumbers() {
     }
     if (n == EndNumber) maxPosition = t.position().x;
   }
+  shownFor_.reset();
   ShowTilesInWindow();
 }
 
@@ -176,6 +177,12 @@ bool DraggableLettersSlider::CanMove(float direction) const {
 
 void DraggableLettersSlider::ShowTilesInWindow() {
   if (!HasWindow()) return;
+  // Nothing to change while the rail and its strip stay put and no tile was held.
+  const Vec3 key{transform().position().x, windowMin, windowMax};
+  if (shownFor_ && *shownFor_ == key && shownFade_ == fadeWidth && !sawHeld_) return;
+  shownFor_ = key;
+  shownFade_ = fadeWidth;
+  sawHeld_ = false;
   constexpr float kEps = 1e-3f;
   for (Transform* child : transform().children()) {
     auto* tile = child->gameObject().GetComponent<DraggableLetter>();
@@ -184,6 +191,7 @@ void DraggableLettersSlider::ShowTilesInWindow() {
     // How far the tile reaches past the nearer end of the strip (0 or less: wholly inside).
     const float past = std::max(windowMin - (x - tileHalfWidth_), x + tileHalfWidth_ - windowMax);
     const bool held = tile->dragging;
+    sawHeld_ = sawHeld_ || held;
     const float shown =
         held || past <= kEps ? 1 : (fadeWidth > 0 ? Clamp01(1 - past / fadeWidth) : 0);
     if (Collider2D* c = tile->_collider; c && c->enabled() != (held || past <= kEps))

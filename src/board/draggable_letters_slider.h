@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -102,6 +103,10 @@ class DraggableLettersSlider : public Component {
   float tileHalfWidth_ = 0;  // half the drawn width of a tile, world units
   float builtX_ = 0;         // the rail's world x when the tiles were built
   float tileAlpha_ = 1;      // the template's own alpha, which fading scales
+  // What the tiles were last shown for: the rail's x and the strip, its fade, a held tile.
+  std::optional<Vec3> shownFor_;
+  float shownFade_ = 0;
+  bool sawHeld_ = false;
 };
 
 }  // namespace sprout
