@@ -196,7 +196,8 @@ void DraggableLetter::PressedDragging() {
   DraggableLettersManager* owner = draggableLettersManager;
   if (owner && owner->GenerateCopy && !isCopy) {
     if (slider && alpha < kSidewaysShare) slider->OnWhileDrag(delta.x);
-    if (!slider || alpha > kUpwardShare)
+    // A tile scrolled past the rail's strip while held gives no copy until it is back.
+    if (!slider || (alpha > kUpwardShare && slider->Shows(*this)))
       MakeCopy();
     else
       FollowPullBand();

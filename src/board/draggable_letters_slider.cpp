@@ -1,6 +1,7 @@
 #include "board/draggable_letters_slider.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "board/digits.h"
@@ -175,27 +176,30 @@ bool DraggableLettersSlider::CanMove(float direction) const {
   return false;
 }
 
+float DraggableLettersSlider::PastStrip(float x) const {
+  if (!HasWindow()) return -std::numeric_limits<float>::infinity();
+  return std::max(windowMin - (x - tileHalfWidth_), x + tileHalfWidth_ - windowMax);
+}
+
+bool DraggableLettersSlider::Shows(const DraggableLetter& tile) const {
+  constexpr float kEps = 1e-3f;
+  return PastStrip(tile.transform().position().x) <= kEps;
+}
+
 void DraggableLettersSlider::ShowTilesInWindow() {
   if (!HasWindow()) return;
-  // Nothing to change while the rail and its strip stay put and no tile was held.
+  // Nothing to change while the rail and its strip stay put.
   const Vec3 key{transform().position().x, windowMin, windowMax};
-  if (shownFor_ && *shownFor_ == key && shownFade_ == fadeWidth && !sawHeld_) return;
+  if (shownFor_ && *shownFor_ == key && shownFade_ == fadeWidth) return;
   shownFor_ = key;
   shownFade_ = fadeWidth;
-  sawHeld_ = false;
-  constexpr float kEps = 1e-3f;
   for (Transform* child : transform().children()) {
     auto* tile = child->gameObject().GetComponent<DraggableLetter>();
     if (!tile) continue;
-    const float x = child->position().x;
-    // How far the tile reaches past the nearer end of the strip (0 or less: wholly inside).
-    const float past = std::max(windowMin - (x - tileHalfWidth_), x + tileHalfWidth_ - windowMax);
-    const bool held = tile->dragging;
-    sawHeld_ = sawHeld_ || held;
-    const float shown =
-        held || past <= kEps ? 1 : (fadeWidth > 0 ? Clamp01(1 - past / fadeWidth) : 0);
-    if (Collider2D* c = tile->_collider; c && c->enabled() != (held || past <= kEps))
-      c->SetEnabled(held || past <= kEps);
+    const bool whole = Shows(*tile);
+    const float past = PastStrip(child->position().x);
+    const float shown = whole ? 1 : (fadeWidth > 0 ? Clamp01(1 - past / fadeWidth) : 0);
+    if (Collider2D* c = tile->_collider; c && c->enabled() != whole) c->SetEnabled(whole);
     if (SpriteRenderer* r = tile->SpriteRenderer) r->color.a = tileAlpha_ * shown;
     for (Transform* digit : child->children())
       if (auto* r = digit->gameObject().GetComponent<SpriteRenderer>())

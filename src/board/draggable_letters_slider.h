@@ -57,6 +57,8 @@ class DraggableLettersSlider : public Component {
   // The rail can still move toward `direction` (positive: to the right): it has tiles, is not
   // frozen, and has not reached its bound on that side.
   bool CanMove(float direction) const;
+  // The tile lies wholly inside the strip (always, without one): it shows and can be taken.
+  bool Shows(const DraggableLetter& tile) const;
 
   void Inspect(Inspector& in) override;
 
@@ -95,18 +97,18 @@ class DraggableLettersSlider : public Component {
  private:
   bool HasWindow() const { return windowMax > windowMin; }
   float ClampX(float x) const;
-  // Fades the tiles past the ends of the strip and makes only wholly shown (or held) ones
-  // touchable.
+  // How far a tile at world x reaches past the nearer end of the strip (0 or less: inside).
+  float PastStrip(float x) const;
+  // Fades the tiles past the ends of the strip and makes only wholly shown ones touchable.
   void ShowTilesInWindow();
 
   bool sliding_ = false;     // an arrow's slide runs
   float tileHalfWidth_ = 0;  // half the drawn width of a tile, world units
   float builtX_ = 0;         // the rail's world x when the tiles were built
   float tileAlpha_ = 1;      // the template's own alpha, which fading scales
-  // What the tiles were last shown for: the rail's x and the strip, its fade, a held tile.
+  // What the tiles were last shown for: the rail's x and the strip, and its fade.
   std::optional<Vec3> shownFor_;
   float shownFade_ = 0;
-  bool sawHeld_ = false;
 };
 
 }  // namespace sprout

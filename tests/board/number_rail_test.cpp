@@ -401,6 +401,32 @@ TEST_F(RailStripTest, TilesPastTheStripFadeAndCannotBeTaken) {
   Up(3);
 }
 
+TEST_F(RailStripTest, AHeldTileScrolledPastTheStripFadesAndGivesNoCopyUntilBack) {
+  BuildStrip(0, 30);
+  DraggableLetter* tile = RailTile(16);  // at x 1.4, wholly shown
+  Vec3 finger = tile->transform().position();
+  Down(4, finger);
+  for (int i = 0; i < 6; ++i) {  // dragged sideways: the rail carries it to x 3.2
+    finger = finger + Vec3{0.3f, 0};
+    MoveTo(4, finger);
+    ExpectTilesClearOfTheArrows();
+  }
+  EXPECT_EQ(tile->SpriteRenderer->color.a, 0);
+  for (int i = 0; i < 2; ++i) {
+    finger = finger + Vec3{0, 0.3f};
+    MoveTo(4, finger);
+  }
+  EXPECT_TRUE(Copies().empty());
+  for (int i = 0; i < 6; ++i) {  // and back into the strip
+    finger = finger - Vec3{0.3f, 0};
+    MoveTo(4, finger);
+  }
+  EXPECT_EQ(tile->SpriteRenderer->color.a, 1);
+  MoveTo(4, finger + Vec3{0, 0.3f});
+  EXPECT_EQ(Copies().size(), 1u);
+  Up(4);
+}
+
 TEST_F(RailStripTest, AnArrowFadesAtOnceWhenTheRailCannotMoveItsWayAndThenIgnoresTaps) {
   BuildStrip(0, 9);
   EXPECT_FALSE(Faded(left));
