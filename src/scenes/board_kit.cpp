@@ -190,6 +190,19 @@ constexpr float kArrowInset = 0.32f;
 constexpr float kArrowClearance = 0.1f;
 // The tile art is drawn 1 x 1 at scale 1 and fills as much of its square as the box art does.
 constexpr float kTileArtSize = 1;
+
+// The spacing of the rail's tiles: about 1.22 tiles, or, where a spacing between 1.1 and 1.3
+// tiles does it, one that puts a tile's centre exactly `reach` from the middle, so that at rest
+// (and after every arrow tap) the tiles that show fill the strip between the arrows.
+float RailSpacing(float reach) {
+  for (int m = 1; m < 30; ++m) {
+    const float spacing = reach / static_cast<float>(m);
+    if (spacing > kTileSize * 1.3f) continue;
+    if (spacing >= kTileSize * 1.1f) return spacing;
+    break;
+  }
+  return kTileSize * 1.22f;
+}
 }  // namespace
 
 DraggableLettersSlider* BoardKit::Rail(int start, int end) {
@@ -238,7 +251,6 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->StartNumber = start;
   rail->EndNumber = end;
   rail->numberScale = kTileSize;
-  rail->offset = kTileSize * 1.22f;
   rail->DigitFillColor = BoardColors::Ink;
   rail->DigitScale = 1.05f;
   rail->digits = digits;
@@ -246,6 +258,7 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->windowMax = arrowX - kArrowSize / 2 - kArrowClearance;
   rail->windowMin = -rail->windowMax;
   rail->fadeWidth = kArrowClearance;
+  rail->offset = RailSpacing(rail->windowMax - kTileSize / 2);
 
   for (int side = -1; side <= 1; side += 2) {
     GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");
@@ -255,7 +268,8 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
     b->AddComponent<CircleCollider2D>()->radius = kArrowSize * 0.55f;
     auto* button = b->AddComponent<DraggableLettersSliderMoveButton>();
     button->slider = rail;
-    button->move = static_cast<float>(-side) * 2.0f;  // the left arrow brings smaller numbers in
+    // Three tiles a tap; the left arrow brings smaller numbers in.
+    button->move = static_cast<float>(-side) * 3 * rail->offset;
   }
   return rail;
 }

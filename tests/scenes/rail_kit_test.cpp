@@ -2,6 +2,7 @@
 // beside the arrows, a spent arrow looks so, and a carried tile fits the box it sits on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -82,8 +83,8 @@ class RailKitTest : public ::testing::TestWithParam<Screen> {
       }
     }
   }
-  // The end tile `n` shows whole, can be taken, and rests right beside `arrow`.
-  void ExpectEndTileBeside(int n, const char* arrow) {
+  // Tile `n` shows whole, can be taken, and rests right beside `arrow`.
+  void ExpectTileBeside(int n, const char* arrow) {
     DraggableLetter* end = nullptr;
     for (DraggableLetter* t : Tiles())
       if (t->NumberValue == n) end = t;
@@ -105,7 +106,7 @@ TEST_P(RailKitTest, ArrowsCoverNoTileAndFadeWhereTheRailEnds) {
     SlideToTheEnd("ArrowLeft", 40);
     EXPECT_LT(Arrow("ArrowLeft")->color.a, 0.5f);
     EXPECT_EQ(Arrow("ArrowRight")->color.a, 1);
-    ExpectEndTileBeside(0, "ArrowLeft");
+    ExpectTileBeside(0, "ArrowLeft");
     // A tap on the faded arrow moves nothing.
     const float x = rail->transform().position().x;
     finger.Tap(engine.FindByPath("ArrowLeft")->transform().position(), 1, 30);
@@ -114,7 +115,25 @@ TEST_P(RailKitTest, ArrowsCoverNoTileAndFadeWhereTheRailEnds) {
     SlideToTheEnd("ArrowRight", 80);
     EXPECT_LT(Arrow("ArrowRight")->color.a, 0.5f);
     EXPECT_EQ(Arrow("ArrowLeft")->color.a, 1);
-    ExpectEndTileBeside(end, "ArrowRight");
+    ExpectTileBeside(end, "ArrowRight");
+  }
+}
+
+TEST_P(RailKitTest, AtRestAndAfterEachTapTheShownTilesFillTheStrip) {
+  Load(99);
+  for (int tap = 0; tap < 3; ++tap) {
+    SCOPED_TRACE(tap);
+    int first = 100, last = -1;
+    for (DraggableLetter* t : Tiles())
+      if (t->SpriteRenderer->color.a == 1) {
+        first = std::min(first, t->NumberValue);
+        last = std::max(last, t->NumberValue);
+      }
+    ASSERT_LE(first, last);
+    EXPECT_GE(last - first + 1, 5);
+    ExpectTileBeside(first, "ArrowLeft");
+    ExpectTileBeside(last, "ArrowRight");
+    finger.Tap(engine.FindByPath("ArrowRight")->transform().position(), 1, 30);
   }
 }
 
