@@ -182,12 +182,39 @@ GameObject* BoardKit::Rule(Transform* parent, float x0, float x1, float y) {
   return o;
 }
 
+namespace {
+// The rail's arrows sit at the ends of the plank, their centres this far in from the screen's
+// edges; the tiles show only between the arrows, with this much room left before each, across
+// which a tile sliding toward an arrow fades out.
+constexpr float kArrowInset = 0.32f;
+constexpr float kArrowClearance = 0.1f;
+// The tile art is drawn 1 x 1 at scale 1 and fills as much of its square as the box art does.
+constexpr float kTileArtSize = 1;
+
+// The spacing of the rail's tiles: about 1.22 tiles, or, where a spacing between 1.1 and 1.3
+// tiles does it, one that puts a tile's centre exactly `reach` from the middle, so that at rest
+// (and after every arrow tap) the tiles that show fill the strip between the arrows.
+float RailSpacing(float reach) {
+  for (int m = 1; m < 30; ++m) {
+    const float spacing = reach / static_cast<float>(m);
+    if (spacing > kTileSize * 1.3f) continue;
+    if (spacing >= kTileSize * 1.1f) return spacing;
+    break;
+  }
+  return kTileSize * 1.22f;
+}
+}  // namespace
+
 DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   Engine& e = engine;
-  // The strip the tiles lie on does not move; the tiles slide along it.
+  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
+                                               static_cast<float>(e.screenHeight())
+                                         : 2.69f;
+  const float arrowX = half - kArrowInset;
+  // The strip the tiles lie on does not move; the tiles slide along it. It spans the screen.
   GameObject* strip = e.CreateObject("RailStrip");
   strip->transform().SetPosition({0, kRailY, 1});
-  Draw(strip, ArtOrBlank("rail", 5.6f, 0.78f), SortingLayer::Board, 0);
+  Draw(strip, ArtOrBlank("rail", 2 * half + 0.2f, 0.78f), SortingLayer::Board, 0);
 
   GameObject* templates = e.CreateObject("Templates");
   templates->SetActive(false);
@@ -207,6 +234,8 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   owner->aus = ownerObject->AddComponent<AudioSource>();
   owner->DraggableTakeClip = BoardSound("pick_up");
   owner->DraggableReleaseClip = BoardSound("release");
+  // A tile sitting on a slot covers the box and no more.
+  owner->SnappingScale = kSlotSize / kTileArtSize;
 
   GameObject* railObject = e.CreateObject("Rail", &ownerObject->transform());
   railObject->transform().SetPosition({0, kRailY, 0});
@@ -222,24 +251,25 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->StartNumber = start;
   rail->EndNumber = end;
   rail->numberScale = kTileSize;
-  rail->offset = kTileSize * 1.22f;
   rail->DigitFillColor = BoardColors::Ink;
   rail->DigitScale = 1.05f;
   rail->digits = digits;
   rail->DraggableLetterPrefab = tile->GetComponent<DraggableLetter>();
+  rail->windowMax = arrowX - kArrowSize / 2 - kArrowClearance;
+  rail->windowMin = -rail->windowMax;
+  rail->fadeWidth = kArrowClearance;
+  rail->offset = RailSpacing(rail->windowMax - kTileSize / 2);
 
-  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
-                                               static_cast<float>(e.screenHeight())
-                                         : 2.69f;
   for (int side = -1; side <= 1; side += 2) {
     GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");
-    b->transform().SetPosition({static_cast<float>(side) * (half - 0.42f), kRailY, -0.1f});
+    b->transform().SetPosition({static_cast<float>(side) * arrowX, kRailY, -0.1f});
     Draw(b, ArtOrBlank(side < 0 ? "arrow_left" : "arrow_right", kArrowSize, kArrowSize),
          SortingLayer::Ui, 0);
     b->AddComponent<CircleCollider2D>()->radius = kArrowSize * 0.55f;
     auto* button = b->AddComponent<DraggableLettersSliderMoveButton>();
     button->slider = rail;
-    button->move = static_cast<float>(-side) * 2.0f;  // the left arrow brings smaller numbers in
+    // Three tiles a tap; the left arrow brings smaller numbers in.
+    button->move = static_cast<float>(-side) * 3 * rail->offset;
   }
   return rail;
 }
