@@ -23,7 +23,7 @@
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/finger.h"
-#include "scenes/subtraction_scenes.h"
+#include "scenes/level_scenes.h"
 #include "shell/game_settings.h"
 #include "shell/scene_names.h"
 #include "sound/fire_works.h"
@@ -57,7 +57,7 @@ class SubtractionSceneTest : public ::testing::Test {
   LetterSlotsManager* slots = nullptr;
 
   void SetUp() override {
-    RegisterSubtractionScenes();
+    RegisterLevelScenes();
     Audio().Reset();
     savedStyle_ = GameSettings::SubstractionsStyle;
     engine.SetScreenSize(1280, 800);
@@ -88,17 +88,17 @@ class SubtractionSceneTest : public ::testing::Test {
 
   FixedNumber* Operand(int k) { return game->numbers.at(static_cast<std::size_t>(k)).get(); }
   LetterSlot* Slot(int k) { return slots->slots.at(static_cast<std::size_t>(k)); }
-  // The sprite names drawn under `t` that are not red marks, in drawing order.
+  // The sprite names drawn under `t` that are not borrowing marks, in drawing order.
   static std::vector<std::string> Ink(Transform& t) {
     std::vector<std::string> out;
     for (auto* r : t.gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->sprite && !(r->color == Color{1, 0, 0, 1})) out.push_back(r->sprite->name);
+      if (r->sprite && !(r->color == FixedNumber::kMarkColor)) out.push_back(r->sprite->name);
     return out;
   }
   static std::vector<std::string> Marks(FixedNumber* n) {
     std::vector<std::string> out;
     for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->sprite && r->color == Color{1, 0, 0, 1}) out.push_back(r->sprite->name);
+      if (r->sprite && r->color == FixedNumber::kMarkColor) out.push_back(r->sprite->name);
     return out;
   }
   bool Glowing(FixedNumber* n) { return n->GlowSprite && n->GlowSprite->color.a > 0.25f; }
@@ -199,9 +199,10 @@ TEST_P(EveryLevelTest, ColumnsReadAsWrittenSubtraction) {
     EXPECT_FLOAT_EQ(top.x, slot.x) << "column " << k;
     EXPECT_GT(top.y, bottom.y);
     EXPECT_GT(bottom.y, slot.y + 0.5f);
-    // Units on the right; a column leaves room for the red marks of a borrow.
+    // Units on the right, the slots a little apart (the room of the borrowing marks is
+    // checked on the marks themselves below).
     if (k > 0) {
-      EXPECT_GE(Operand(k - 1)->transform().position().x - top.x, 1.0f);
+      EXPECT_GE(Operand(k - 1)->transform().position().x - top.x, 0.72f);
     }
     // A top digit is a tap target a finger finds.
     auto* box = Operand(k)->GetComponent<BoxCollider2D>();
