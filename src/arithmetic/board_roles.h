@@ -7,6 +7,9 @@
 // number. Slot k answers place k (units first); a board with one answer has only the units slot.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 namespace sprout {
 
 // What the scene draws for a level; the generator fills it.
@@ -41,7 +44,8 @@ struct BoardShape {
   bool carries = false;     // every slot but the last has a carry box above the next column
   bool lastDouble = false;  // the last slot can grow a tens box for a two-digit column result
   int answerDigits = 1;     // digits the widest answer slot shows at once ("10" in one box: 2)
-  int operandDigits = 1;    // digits of the widest operand of a line board
+  // Digits of the widest number of each row of a line board.
+  std::array<int, 3> rowDigits{1, 1, 1};
 
   constexpr int operands() const { return rows * columns; }
   // Answer slots: one per column of a column board, else one.
@@ -56,6 +60,7 @@ struct BoardShape {
   constexpr int Operand(Row row, Place place = Place::Units) const {
     return Operand(OperandRole{row, place});
   }
+  constexpr int DigitsOf(Row row) const { return rowDigits[static_cast<std::size_t>(row)]; }
 };
 
 // The slot (its Index) that answers `place`.

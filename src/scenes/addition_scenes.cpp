@@ -75,10 +75,11 @@ void BuildAdditionLine(Engine& e, const LevelRow& level) {
   if (board.pictures) AddPictureList(kit);
   const bool missing = board.kind == BoardKind::MissingAddend;
   const float scale = board.pictures ? kBigDigits : kBiggerDigits;
-  const float number = kit.NumberWidth(board.operandDigits, scale);
   const float room = board.pictures ? kPictureRoom : 0;
   const float slot = board.answerDigits > 1 ? kWideSlotWidth : kSlotSize;
-  const LineItem first{number, false, room}, second{number, false, room}, answer{slot};
+  const LineItem first{kit.NumberWidth(board.DigitsOf(Row::First), scale), false, room};
+  const LineItem second{kit.NumberWidth(board.DigitsOf(Row::Second), scale), false, room};
+  const LineItem answer{slot};
   const LineItem plus{kit.SignWidth("+", kSignHeight), true};
   const LineItem equals{kit.SignWidth("=", kSignHeight), true};
   const LineItem line[] = {first, plus, missing ? answer : second, equals,

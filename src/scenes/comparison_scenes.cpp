@@ -153,12 +153,18 @@ void BuildComparison(Engine& engine, const LevelRow& level) {
   // The widest pattern (ten pictures): two distances and a picture.
   const float room =
       board.pictures ? 2 * look.pictureSpacing + kPictureSize * look.pictureScale : 0;
-  const LineItem term{kit.NumberWidth(board.operandDigits, look.digitScale), false, room};
+  auto term = [&](Row row) {
+    return LineItem{kit.NumberWidth(board.DigitsOf(row), look.digitScale), false, room};
+  };
   const LineItem slot{kSlotSize, false, board.pictures ? kSlotSize : 0};
   Transform& slots = f.slots->transform();
   if (board.kind == BoardKind::ComparisonWithSum) {
     // b  [ ]  a + c: the single number is the first term.
-    const LineItem line[] = {term, slot, term, {kit.SignWidth("+", kPlusHeight), true}, term};
+    const LineItem line[] = {term(Row::Third),
+                             slot,
+                             term(Row::First),
+                             {kit.SignWidth("+", kPlusHeight), true},
+                             term(Row::Second)};
     const std::vector<float> x = LayLine(line, kGap, 0.12f);
     Term(kit, f, board, Row::Third, x[0], rowY);
     kit.Slot(slots, SlotOf(Place::Units), {x[1], rowY, 0});
@@ -167,7 +173,7 @@ void BuildComparison(Engine& engine, const LevelRow& level) {
     Term(kit, f, board, Row::Second, x[4], rowY);
   } else {
     // a  [ ]  b
-    const LineItem line[] = {term, slot, term};
+    const LineItem line[] = {term(Row::First), slot, term(Row::Second)};
     const std::vector<float> x = LayLine(line, 2 * kGap, 0.2f);
     Term(kit, f, board, Row::First, x[0], rowY);
     kit.Slot(slots, SlotOf(Place::Units), {x[1], rowY, 0});

@@ -72,11 +72,10 @@ void BuildDifferenceLine(Engine& engine, const LevelRow& level) {
   BoardKit kit(engine);
   const LevelFrame f = BuildLevelFrame(kit, level.type);
   Transform& game = f.game->transform();
-  const float number = kit.NumberWidth(level.board.operandDigits, kLineDigitScale);
   const float slot = level.board.answerDigits > 1 ? kWideSlotWidth : kSlotSize;
-  const LineItem line[] = {{number},
+  const LineItem line[] = {{kit.NumberWidth(level.board.DigitsOf(Row::First), kLineDigitScale)},
                            {kit.SignWidth("\u2212", kSignHeight), true},
-                           {number},
+                           {kit.NumberWidth(level.board.DigitsOf(Row::Second), kLineDigitScale)},
                            {kit.SignWidth("=", kSignHeight), true},
                            {slot}};
   const std::vector<float> x = LayLine(line, kLineSignGap, 0);
