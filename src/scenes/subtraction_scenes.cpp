@@ -38,7 +38,7 @@ constexpr float kLineSignGap = 0.24f;
 // The column levels. A borrow writes small marks in the column's own space: a leading one left
 // of a top digit, a minus-one (or the 9 of a lent zero) above it, a plus-one at the upper left
 // of a bottom digit; so the columns stand wide apart and the top row has room above it.
-constexpr float kPitch = 0.8f;
+constexpr float kPitch = 0.96f;
 constexpr float kColumnDigitScale = 0.8f;
 constexpr float kRowPitch = 0.56f;    // bottom row to top row: room for a plus-one between
 constexpr float kSignHeight = 0.75f;  // the "−" glyph is short: a taller font makes it wide

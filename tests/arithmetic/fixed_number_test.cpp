@@ -163,11 +163,11 @@ TEST_P(FixedNumberMarks, ChangeRealNumberAndDrawTheMarksInTheirOwnInk) {
 }
 
 // The fixture's digit sprites are 0.04 × 0.06 units; at DigitScale 0.6 a digit's ink reaches
-// 0.012 to the side and 0.018 up, and every mark keeps 0.05 from it.
-constexpr Vec3 kUpperLeft{-0.012f - 0.05f - 0.012f, 0.018f - 0.018f, 0};
-constexpr Vec3 kAbove{0, 0.018f + 0.05f + 0.018f, 0};
-constexpr Vec3 kNineAbove{0, 0.018f + 0.05f + 0.018f * 0.62f, 0};
-constexpr Vec3 kLeft{-0.012f - 0.05f - 0.012f, 0, 0};
+// 0.012 to the side and 0.018 up, and every mark keeps 0.04 from it.
+constexpr Vec3 kUpperLeft{-0.012f - 0.04f - 0.012f, 0.018f - 0.018f, 0};
+constexpr Vec3 kAbove{0, 0.018f + 0.04f + 0.018f, 0};
+constexpr Vec3 kNineAbove{0, 0.018f + 0.04f + 0.018f * 0.62f, 0};
+constexpr Vec3 kLeft{-0.012f - 0.04f - 0.012f, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Borrowing, FixedNumberMarks,

@@ -22,6 +22,7 @@
 #include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/board_kit.h"
 #include "scenes/finger.h"
 #include "scenes/level_scenes.h"
 #include "shell/game_settings.h"
@@ -108,6 +109,52 @@ class SubtractionSceneTest : public ::testing::Test {
     testing::Finger(engine).CarryRailTile(n, Slot(k)->transform().position());
   }
   void Tap(Vec3 at) { testing::Finger(engine).Tap(at); }
+
+  // The borrowing marks stand over their own column, clear of every digit and of each other,
+  // in an ink that no one takes for the red of a wrong answer; a digit that lent or was
+  // replaced by a 9 fades.
+  void ExpectMarksReadAsHelp(int columns) {
+    const float pitch = Operand(0)->transform().position().x - Operand(1)->transform().position().x;
+    std::vector<Rect> digits;
+    std::vector<std::pair<int, Rect>> marks;  // column, drawn box
+    for (int k = 0; k < 2 * columns; ++k) {
+      FixedNumber* n = Operand(k);
+      bool replaced = false;
+      for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->sprite) continue;
+        if (r->color == FixedNumber::kMarkColor) {
+          marks.push_back({k % columns, r->bounds()});
+          replaced = replaced || r->sprite->name == "\u22121" || r->sprite->name == "9";
+        } else {
+          digits.push_back(r->bounds());
+        }
+      }
+      for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->sprite || r->color == FixedNumber::kMarkColor) continue;
+        EXPECT_EQ(r->color.a < 0.5f, replaced) << "operand " << k << " fades only when replaced";
+      }
+    }
+    auto overlap = [](const Rect& a, const Rect& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+             b.y < a.y + a.height;
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const auto& [column, box] = marks[i];
+      const float middle = Operand(column)->transform().position().x;
+      EXPECT_GE(box.x, middle - pitch / 2) << "a mark of column " << column << " leaves it";
+      EXPECT_LE(box.x + box.width, middle + pitch / 2) << "a mark of column " << column;
+      for (const Rect& d : digits) EXPECT_FALSE(overlap(box, d)) << "column " << column;
+      for (std::size_t j = i + 1; j < marks.size(); ++j) {
+        if (marks[j].second == box) continue;  // the same mark written twice
+        EXPECT_FALSE(overlap(box, marks[j].second)) << "column " << column;
+      }
+    }
+    auto distance = [](Color a, Color b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    EXPECT_GT(distance(FixedNumber::kMarkColor, BoardColors::Wrong), 0.9f);
+    EXPECT_GT(distance(FixedNumber::kMarkColor, BoardColors::Ink), 0.6f);
+  }
   void ExpectCelebration() {
     auto* fireworks = engine.FindObjectOfType<FireWorks>();
     ASSERT_NE(fireworks, nullptr);
@@ -273,6 +320,7 @@ TEST_P(BorrowPlayTest, TapsTheGlowingDigitsAndAnswersEveryColumn) {
   std::vector<std::vector<std::string>> marks;
   for (const auto& n : game->numbers) marks.push_back(Marks(n.get()));
   EXPECT_EQ(marks, c.marks);
+  ExpectMarksReadAsHelp(columns);
   ExpectCelebration();
 }
 
