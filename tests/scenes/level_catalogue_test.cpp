@@ -40,7 +40,9 @@ TEST(LevelCatalogue, EveryLevelHasItsRowAndOnlyTheBuiltOnesHaveScenes) {
     const bool later =
         level.family == LevelFamily::Multiplication || level.family == LevelFamily::Division;
     EXPECT_EQ(level.Playable(), !later) << name;
-    if (level.Playable()) EXPECT_NE(std::string(level.label), "") << name;
+    if (level.Playable()) {
+      EXPECT_NE(std::string(level.label), "") << name;
+    }
   }
 }
 
