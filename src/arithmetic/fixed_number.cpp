@@ -21,7 +21,7 @@ constexpr float kGlowSwell = 0.05f;     // share of the rest scale the glow adds
 constexpr float kPulseBase = 1.2f;      // digit scale at the middle of a pulse
 constexpr float kWaveSpeed = 5.0f;      // radians of the glow and the pulse per second
 constexpr float kMarkGap = 0.04f;       // between a mark and the digit it belongs to, world units
-constexpr float kLentNine = 0.62f;      // a lent zero's 9, as a part of the digit's size
+constexpr float kLentNine = 0.52f;      // a lent zero's 9, as a part of the digit's size
 constexpr float kReplaced = 0.3f;       // the opacity of a digit that lent or was replaced
 constexpr Color kGlowOn{1, 1, 1, 0.5f}, kGlowOff{1, 1, 1, 0};
 

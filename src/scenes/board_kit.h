@@ -67,8 +67,9 @@ struct BoardKit {
   // The widest ink of a digit (0-9) at `scale`, world units.
   float DigitWidth(float scale) const;
   // Half the distance between the centres of two digits written side by side at `scale`:
-  // the widest digit and a gap of a fifth of it.
-  float DigitHalfPitch(float scale) const { return DigitWidth(scale) * 0.6f; }
+  // the widest digit and a little air (the glyphs are centred on their ink, so a narrow "1"
+  // already stands apart).
+  float DigitHalfPitch(float scale) const { return DigitWidth(scale) * 0.56f; }
   // The ink width of a number of up to three digits (`count`) drawn by an operand at `scale` whose
   // DigitDistance is DigitHalfPitch(scale) (the outer digits that far from the centre).
   float NumberWidth(int count, float scale) const {

@@ -166,14 +166,14 @@ TEST_P(FixedNumberMarks, ChangeRealNumberAndDrawTheMarksInTheirOwnInk) {
 // 0.012 to the side and 0.018 up, and every mark keeps 0.04 from it.
 constexpr Vec3 kUpperLeft{-0.012f - 0.04f - 0.012f, 0.018f - 0.018f, 0};
 constexpr Vec3 kAbove{0, 0.018f + 0.04f + 0.018f, 0};
-constexpr Vec3 kNineAbove{0, 0.018f + 0.04f + 0.018f * 0.62f, 0};
+constexpr Vec3 kNineAbove{0, 0.018f + 0.04f + 0.018f * 0.52f, 0};
 constexpr Vec3 kLeft{-0.012f - 0.04f - 0.012f, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Borrowing, FixedNumberMarks,
     ::testing::Values(MarkCase{"Add1", 5, {Op::Add1}, 6, {{"d11", kUpperLeft}}, false},
                       MarkCase{"Remove1", 5, {Op::Remove1}, 4, {{"d12", kAbove}}, true},
-                      MarkCase{"Set9", 0, {Op::Set9}, 9, {{"d9", kNineAbove, 0.62f}}, true},
+                      MarkCase{"Set9", 0, {Op::Set9}, 9, {{"d9", kNineAbove, 0.52f}}, true},
                       MarkCase{"Append10", 3, {Op::Append10}, 3, {{"d10", kLeft}}, false},
                       MarkCase{"Remove1Twice",
                                5,
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0,
                                {Op::Set9, Op::Remove1},
                                8,
-                               {{"d9", kNineAbove, 0.62f}, {"d12", kAbove}},
+                               {{"d9", kNineAbove, 0.52f}, {"d12", kAbove}},
                                true}),
     CaseName());
 
