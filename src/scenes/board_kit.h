@@ -48,7 +48,7 @@ inline constexpr float kSlotDigitScale = 0.8f;  // digits written into a box (Le
 struct BoardKit {
   Engine& engine;
   class Camera* camera = nullptr;  // the scene's camera (scene_catalog.h: what it sees)
-  float pixelsPerUnit;  // texels per world unit for crisp art on this screen
+  float pixelsPerUnit;             // texels per world unit for crisp art on this screen
   Digits* digits = nullptr;
   LetterSlotStatusDetails* idleLook = nullptr;
   LetterSlotStatusDetails* errorLook = nullptr;

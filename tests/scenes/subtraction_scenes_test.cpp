@@ -138,8 +138,16 @@ class SubtractionSceneTest : public ::testing::Test {
       return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
              b.y < a.y + a.height;
     };
+    std::vector<Rect> buttons;
+    for (const char* b : {"Home", "Previous", "Next"})
+      buttons.push_back(engine.FindByPath(b)->GetComponent<SpriteRenderer>()->bounds());
+    const Rect view = Camera::main()->ViewRect();
     for (std::size_t i = 0; i < marks.size(); ++i) {
       const auto& [column, box] = marks[i];
+      EXPECT_TRUE(box.x >= view.x && box.x + box.width <= view.x + view.width &&
+                  box.y + box.height <= view.y + view.height)
+          << "a mark of column " << column << " out of view";
+      for (const Rect& b : buttons) EXPECT_FALSE(overlap(box, b)) << "column " << column;
       const float middle = Operand(column)->transform().position().x;
       EXPECT_GE(box.x, middle - pitch / 2) << "a mark of column " << column << " leaves it";
       EXPECT_LE(box.x + box.width, middle + pitch / 2) << "a mark of column " << column;
