@@ -1,5 +1,7 @@
 #include "scenes/board_kit.h"
 
+#include <algorithm>
+
 #include "arithmetic/fixed_number.h"
 #include "board/digits.h"
 #include "board/draggable_letter.h"
@@ -24,7 +26,6 @@
 namespace sprout {
 
 namespace {
-constexpr float kSlotSize = 0.62f;   // an answer box, about 18 % of the screen's height
 constexpr float kRailY = -1.28f;     // the rail's line, near the bottom edge
 constexpr float kTileSize = 0.56f;   // a rail tile as the child sees it
 constexpr float kArrowSize = 0.56f;  // the arrow buttons, as big as a tile
@@ -69,14 +70,15 @@ ParticleSystem* Burst(Engine& e, Transform& parent) {
 }  // namespace
 
 BoardKit::BoardKit(Engine& e) : engine(e) {
-  Camera* cam = AddSceneCamera(e);
+  Camera* cam = camera = AddSceneCamera(e);
   pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize, 1.25f);
   // Soft art: a third of the screen's resolution is plenty, and quick to make.
   GameObject* back = e.CreateObject("Background");
-  back->transform().SetPosition({0, 0, 5});
+  const Vec3 middle = cam->transform().position();
+  back->transform().SetPosition({middle.x, middle.y, 5});
   Draw(back,
-       ArtSprite("board_background", cam->orthographicSize * 2 * 16 / 10 * 1.1f,
-                 cam->orthographicSize * 2 * 1.02f, pixelsPerUnit / 3),
+       ArtSprite("board_background", cam->halfWidth() * 2 * 1.1f, cam->orthographicSize * 2 * 1.02f,
+                 pixelsPerUnit / 3),
        SortingLayer::Background, 0);
 
   digits = e.CreateObject("Digits")->AddComponent<Digits>();
@@ -95,12 +97,39 @@ std::shared_ptr<Sprite> BoardKit::ArtOrBlank(const char* name, float w, float h)
 
 LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
                            const Vec3* carryAt) {
+  SlotShape shape;
+  shape.tensBox = tensBox;
+  shape.carryAt = carryAt;
+  return Slot(parent, index, at, shape);
+}
+
+float BoardKit::DigitWidth(float scale) const {
+  float widest = 0;
+  for (int d = 0; d <= 9 && digits; ++d)
+    if (auto sprite = digits->At(d)) widest = std::max(widest, sprite->bounds().width);
+  // Without the font, about the width of a digit of the board's typeface.
+  if (widest <= 0) widest = kDigitHeight * 0.62f;
+  return widest * scale;
+}
+
+float BoardKit::SignWidth(const std::string& text, float height) const {
+  auto sprite =
+      GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit);
+  return sprite ? sprite->bounds().width : height * 0.5f;
+}
+
+LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, const SlotShape& shape) {
+  const bool tensBox = shape.tensBox;
+  const Vec3* carryAt = shape.carryAt;
+  const bool wide = shape.digits > 1 && !tensBox;
+  const float width = wide ? kWideSlotWidth : kSlotSize;
   GameObject* o = engine.CreateObject("Slot" + std::to_string(index), &parent);
   o->transform().SetPosition(at);
   auto* slot = o->AddComponent<LetterSlot>();
   slot->Index = index;
-  auto box = ArtOrBlank("slot_box", kSlotSize, kSlotSize);
-  auto glow = ArtOrBlank("slot_highlight", kSlotSize * 1.45f, kSlotSize * 1.45f);
+  auto box = wide ? ArtOrBlank("slot_box_double", width, kSlotSize)
+                  : ArtOrBlank("slot_box", kSlotSize, kSlotSize);
+  auto glow = ArtOrBlank("slot_highlight", width + kSlotSize * 0.45f, kSlotSize * 1.45f);
   auto mark = ArtOrBlank("exclamation", 0.24f, 0.24f);
   // One box (and its glow, mark and sparkles) at local x.
   auto addBox = [&](float x, const char* suffix) {
@@ -112,7 +141,7 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
     g->transform().SetLocalPosition({x, 0, 0});
     slot->HighLightSprite.push_back(Draw(g, glow, SortingLayer::Board, kGlowOrder, Color::Clear()));
     GameObject* m = engine.CreateObject(std::string("Mark") + suffix, &o->transform());
-    m->transform().SetLocalPosition({x + kSlotSize * 0.42f, kSlotSize * 0.42f, 0});
+    m->transform().SetLocalPosition({x + width / 2 - kSlotSize * 0.08f, kSlotSize * 0.42f, 0});
     slot->ExlamtionPoint.push_back(Draw(m, mark, SortingLayer::Board, kMarkOrder));
     ParticleSystem* p = Burst(engine, o->transform());
     p->transform().SetLocalPosition({x, 0, 0});
@@ -121,13 +150,13 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
   addBox(0, "");
   if (tensBox) addBox(-kSlotSize * 1.08f, "2");
   auto* collider = o->AddComponent<BoxCollider2D>();
-  collider->size = {kSlotSize, kSlotSize};
+  collider->size = {width, kSlotSize};
   slot->audioSource = o->AddComponent<AudioSource>();
   engine.CreateObject("SpritesParent", &o->transform());
   if (carryAt) {
     GameObject* c = engine.CreateObject("CarryBox" + std::to_string(index), &parent);
     c->transform().SetPosition(*carryAt);
-    Draw(c, ArtOrBlank("slot_box", kSlotSize * 0.68f, kSlotSize * 0.68f), SortingLayer::Board,
+    Draw(c, ArtOrBlank("slot_box", shape.carrySize, shape.carrySize), SortingLayer::Board,
          kBoxOrder - 2,
          Color{BoardColors::Waiting.r, BoardColors::Waiting.g, BoardColors::Waiting.b, 0.8f});
     slot->carryPosition = &c->transform();
@@ -142,6 +171,11 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
   // A quick swell that settles back to the rest size.
   slot->PopToCurveScale = AnimationCurve({{0, 0, 0, 4}, {0.3f, 1, 0, 0}, {1, 0, -1.5f, 0}});
   slot->DigitFillColor = BoardColors::Ink;
+  slot->DigitScale = kSlotDigitScale;
+  // Two digits side by side stay apart and inside a wide box.
+  slot->DigitDistance = DigitHalfPitch(kSlotDigitScale);
+  // A carried ten comes to rest a little smaller than its box.
+  slot->Carryscale = std::min(slot->Carryscale, shape.carrySize * 0.8f / kDigitHeight);
   slot->digits = digits;
   return slot;
 }
