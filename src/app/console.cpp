@@ -1,11 +1,23 @@
 #include "app/console.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
+#include "app/field_limits.h"
 #include "app/json_fields.h"
+#include "autoplay/autoplayer.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -23,7 +35,14 @@ std::vector<std::string> Words(const std::string& line) {
   return w;
 }
 
-double Number(const std::string& text, const char* what) {
+// Limits of what a line may ask for: beyond them a script has gone wrong, and obeying would
+// stall the run or feed the game values it cannot compute with.
+constexpr double kMaxCoordinate = kConsoleNumberLimit;  // world units
+constexpr int kMaxFrames = 1'000'000;                   // over nine hours of game time
+constexpr int kMaxFinger = 1000;
+constexpr int kMaxDragSteps = 10'000;
+
+double Number(const std::string& text, const char* what, double lo, double hi) {
   std::size_t used = 0;
   double v = 0;
   try {
@@ -31,15 +50,22 @@ double Number(const std::string& text, const char* what) {
   } catch (...) {
     used = 0;
   }
-  if (used != text.size() || !std::isfinite(v))
-    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "'");
+  if (used != text.size() || !std::isfinite(v) || v < lo || v > hi) {
+    char range[64];
+    std::snprintf(range, sizeof range, " (%.10g to %.10g)", lo, hi);
+    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "'" + range);
+  }
   return v;
 }
 
-int Integer(const std::string& text, const char* what) {
-  double v = Number(text, what);
-  if (v != std::floor(v) || std::fabs(v) > 1e9)
-    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "'");
+float Coordinate(const std::string& text, const char* what) {
+  return static_cast<float>(Number(text, what, -kMaxCoordinate, kMaxCoordinate));
+}
+
+int Integer(const std::string& text, const char* what, int lo, int hi) {
+  double v = Number(text, what, lo, hi);
+  if (v != std::floor(v))
+    throw std::invalid_argument(std::string("bad ") + what + " '" + text + "': not a whole number");
   return static_cast<int>(v);
 }
 
@@ -97,11 +123,26 @@ bool ReadObjectField(GameObject& o, const std::string& type, const std::string& 
 }
 
 Vec3 ReadVec3(const json& v) {
+  const char* expected = "expected [x, y, z] with numbers from -1000000 to 1000000, got ";
   if (!v.is_array() || v.size() < 2 || v.size() > 3)
-    throw std::invalid_argument("expected [x, y, z], got " + v.dump());
+    throw std::invalid_argument(expected + v.dump());
   for (auto& e : v)
-    if (!e.is_number()) throw std::invalid_argument("expected [x, y, z], got " + v.dump());
-  return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    if (!e.is_number() || !std::isfinite(e.get<double>()) ||
+        std::fabs(e.get<double>()) > kMaxCoordinate)
+      throw std::invalid_argument(expected + v.dump());
+  auto at = [&](std::size_t i) { return static_cast<float>(v[i].get<double>()); };
+  return {at(0), at(1), v.size() == 3 ? at(2) : 0.0f};
+}
+
+// True when the file at `path` ends with a PNG's IEND chunk.
+bool EndsAsPng(const std::string& path) {
+  static constexpr unsigned char kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in || in.tellg() < static_cast<std::streamoff>(8 + sizeof kEnd)) return false;
+  in.seekg(-static_cast<std::streamoff>(sizeof kEnd), std::ios::end);
+  unsigned char tail[sizeof kEnd] = {};
+  in.read(reinterpret_cast<char*>(tail), sizeof tail);
+  return in && std::equal(std::begin(tail), std::end(tail), std::begin(kEnd));
 }
 
 bool WriteObjectField(GameObject& o, const std::string& type, const std::string& field,
@@ -242,6 +283,16 @@ void Console::Touch(const std::string& what, int id, float x, float y) {
   host_.AdvanceFrame();
 }
 
+namespace {
+std::vector<PathStep> FieldPath(const std::string& field) {
+  std::vector<PathStep> steps;
+  std::string why;
+  if (!ParseFieldPath(field, steps, &why))
+    throw std::invalid_argument(why.empty() ? "bad field '" + field + "'" : why);
+  return steps;
+}
+}  // namespace
+
 json Console::Get(const std::string& path) {
   FieldTarget t = Resolve(engine_, path);
   if (!t.component) {
@@ -250,8 +301,7 @@ json Console::Get(const std::string& path) {
       throw std::invalid_argument("no field '" + t.field + "' on " + t.type);
     return v;
   }
-  std::vector<PathStep> steps;
-  if (!ParseFieldPath(t.field, steps)) throw std::invalid_argument("bad field '" + t.field + "'");
+  std::vector<PathStep> steps = FieldPath(t.field);
   json fields = FieldsToJson(*t.component);
   if (steps.size() == 1 && steps[0].name == "enabled" && !fields.contains("enabled"))
     return t.component->enabled();
@@ -268,8 +318,7 @@ void Console::Set(const std::string& path, const std::string& text) {
       throw std::invalid_argument("no field '" + t.field + "' on " + t.type);
     return;
   }
-  std::vector<PathStep> steps;
-  if (!ParseFieldPath(t.field, steps)) throw std::invalid_argument("bad field '" + t.field + "'");
+  std::vector<PathStep> steps = FieldPath(t.field);
   if (steps.size() == 1 && steps[0].name == "enabled" && value.is_boolean()) {
     json fields = FieldsToJson(*t.component);
     if (!fields.contains("enabled")) {
@@ -297,6 +346,22 @@ json Console::Find(const std::string& type) {
   return out;
 }
 
+void Console::Solve(int exercises, double mistakeRate) {
+  AutoplayOptions options;
+  options.mistakeRate = mistakeRate;
+  Autoplayer player(
+      engine_, [this] { host_.AdvanceFrame(); }, options);
+  player.Solve(exercises);
+  const AutoplayReport r = player.report();
+  Print({{"exercises", r.exercises},
+         {"drops", r.drops},
+         {"mistakes", r.mistakes},
+         {"borrows", r.borrows},
+         {"frames", r.frames},
+         {"success", r.success}});
+  if (!r.success) throw std::invalid_argument("solve: " + r.reason);
+}
+
 bool Console::Execute(const std::string& line, int lineNumber) {
   std::vector<std::string> w = Words(line);
   if (w.empty() || w[0][0] == '#') return true;
@@ -307,42 +372,42 @@ bool Console::Execute(const std::string& line, int lineNumber) {
       LoadScene(w[1]);
     } else if (cmd == "frames") {
       Need(w, 2, 2, "frames N");
-      int n = Integer(w[1], "frame count");
-      if (n < 0) throw std::invalid_argument("bad frame count '" + w[1] + "'");
-      Frames(n);
+      Frames(Integer(w[1], "frame count", 0, kMaxFrames));
     } else if (cmd == "seconds") {
       Need(w, 2, 2, "seconds S");
-      double s = Number(w[1], "seconds");
-      if (s < 0) throw std::invalid_argument("bad seconds '" + w[1] + "'");
-      double start = engine_.time();
-      while (engine_.time() - start < s - 1e-9 && !quit_) host_.AdvanceFrame();
+      // Counted in frames, so a game that stops its clock cannot hold the console forever.
+      const double frame = host_.frameTime();
+      double s = Number(w[1], "seconds", 0, kMaxFrames * frame);
+      Frames(static_cast<int>(std::ceil(s / frame - 1e-6)));
     } else if (cmd == "down" || cmd == "move") {
       Need(w, 4, 4, "down|move ID X Y");
-      Touch(cmd, Integer(w[1], "finger"), static_cast<float>(Number(w[2], "x")),
-            static_cast<float>(Number(w[3], "y")));
+      Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), Coordinate(w[2], "x"),
+            Coordinate(w[3], "y"));
     } else if (cmd == "up") {
       Need(w, 2, 2, "up ID");
-      Touch(cmd, Integer(w[1], "finger"), 0, 0);
+      Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), 0, 0);
     } else if (cmd == "tap") {
       Need(w, 3, 3, "tap X Y");
-      float x = static_cast<float>(Number(w[1], "x")), y = static_cast<float>(Number(w[2], "y"));
+      float x = Coordinate(w[1], "x"), y = Coordinate(w[2], "y");
       Touch("down", 0, x, y);
       host_.AdvanceFrame();
       Touch("up", 0, x, y);
     } else if (cmd == "drag") {
       Need(w, 5, 6, "drag X1 Y1 X2 Y2 [N]");
-      float x1 = static_cast<float>(Number(w[1], "x1")),
-            y1 = static_cast<float>(Number(w[2], "y1"));
-      float x2 = static_cast<float>(Number(w[3], "x2")),
-            y2 = static_cast<float>(Number(w[4], "y2"));
-      int n = w.size() == 6 ? Integer(w[5], "step count") : 10;
-      if (n < 1) throw std::invalid_argument("bad step count '" + w[5] + "'");
+      float x1 = Coordinate(w[1], "x1"), y1 = Coordinate(w[2], "y1");
+      float x2 = Coordinate(w[3], "x2"), y2 = Coordinate(w[4], "y2");
+      int n = w.size() == 6 ? Integer(w[5], "step count", 1, kMaxDragSteps) : 10;
       Touch("down", 0, x1, y1);
       for (int i = 1; i <= n; ++i) {
         float f = static_cast<float>(i) / static_cast<float>(n);
         Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
       }
       Touch("up", 0, x2, y2);
+    } else if (cmd == "solve") {
+      Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
+      int n = w.size() >= 2 ? Integer(w[1], "exercise count", 1, 1000) : 1;
+      double rate = w.size() == 3 ? Number(w[2], "mistake rate", 0, 1) : 0;
+      Solve(n, rate);
     } else if (cmd == "get") {
       Need(w, 2, 99, "get PATH");
       Print(Get(Rest(line, 1)));
@@ -371,8 +436,7 @@ bool Console::Execute(const std::string& line, int lineNumber) {
       }
     } else if (cmd == "screenshot") {
       Need(w, 2, 2, "screenshot FILE");
-      std::string error;
-      if (!host_.Screenshot(w[1], error)) throw std::invalid_argument(error);
+      Screenshot(w[1]);
     } else if (cmd == "log") {
       Need(w, 1, 1, "log");
       Print(Log::TakeRecent());
@@ -396,12 +460,46 @@ bool Console::Execute(const std::string& line, int lineNumber) {
   return true;
 }
 
+void Console::Screenshot(const std::string& path) {
+  // Only into a regular file (new or old): a device or a pipe would swallow the picture or
+  // stall the run. Opened without blocking, and checked on the open descriptor.
+  bool created = false;
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0644);
+    created = fd >= 0;
+  }
+  if (fd < 0) throw std::invalid_argument("cannot write " + path + ": " + std::strerror(errno));
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  if (!regular) throw std::invalid_argument("cannot write " + path + ": not a regular file");
+  std::string error;
+  bool ok = host_.Screenshot(path, error);
+  // The picture is whole only when the file ends with the PNG's closing chunk (a full disk can
+  // cut it short without the encoder noticing).
+  if (ok && !EndsAsPng(path)) {
+    ok = false;
+    error = "cannot write " + path + ": the picture was cut short";
+  }
+  if (!ok) {
+    if (created) ::unlink(path.c_str());
+    throw std::invalid_argument(error);
+  }
+}
+
 int Console::Run(std::istream& in) {
   std::string line;
   int number = 0;
   while (!quit_ && !engine_.quitRequested() && std::getline(in, line)) {
     ++number;
     if (!Execute(line, number)) return 2;
+  }
+  if (in.bad()) {
+    // A folder given as the script, or a read error part way: the script did not run through.
+    err_ << "line " << number + 1 << ": cannot read the script\n";
+    err_.flush();
+    return 2;
   }
   return 0;
 }

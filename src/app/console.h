@@ -46,9 +46,12 @@ class Console {
   void Frames(int n);
   void Touch(const std::string& what, int id, float x, float y);
   void LoadScene(const std::string& name);
+  void Screenshot(const std::string& path);
   nlohmann::ordered_json Get(const std::string& path);
   void Set(const std::string& path, const std::string& value);
   nlohmann::ordered_json Find(const std::string& type);
+  // Plays `exercises` exercises through touches; prints what was done, fails when unfinished.
+  void Solve(int exercises, double mistakeRate);
 
   Engine& engine_;
   ConsoleHost& host_;

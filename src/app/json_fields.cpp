@@ -1,8 +1,10 @@
 #include "app/json_fields.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/field_limits.h"
 #include "platform/asset.h"
 #include "platform/engine.h"
 
@@ -97,9 +99,16 @@ class JsonReader : public Inspector {
   std::size_t limit_;
 };
 
-bool ReadFloat(const json& v, float& out) {
+// A number the game can compute with: finite and within the console's limit.
+bool InLimit(const json& v) {
   if (!v.is_number()) return false;
-  out = v.get<float>();
+  const double d = v.get<double>();
+  return std::isfinite(d) && std::fabs(d) <= kConsoleNumberLimit;
+}
+
+bool ReadFloat(const json& v, float& out) {
+  if (!InLimit(v)) return false;
+  out = static_cast<float>(v.get<double>());
   return true;
 }
 
@@ -112,6 +121,9 @@ bool ReadFloats(const json& v, float (&out)[N]) {
 }
 
 // Walks the fields and writes the one whose path matches.
+constexpr const char* kWholeInLimit = "a whole number from -1000000 to 1000000";
+constexpr const char* kNumberInLimit = "a number from -1000000 to 1000000";
+
 class JsonWriter : public Inspector {
  public:
   JsonWriter(const std::vector<PathStep>& target, const json& value)
@@ -124,13 +136,18 @@ class JsonWriter : public Inspector {
     if (Hit(n) && Expect(value_.is_boolean(), "a boolean")) v = value_.get<bool>();
   }
   void Value(std::string_view n, int& v) override {
-    if (Hit(n) && Expect(value_.is_number_integer(), "an integer")) v = value_.get<int>();
+    if (!Hit(n)) return;
+    const auto whole = WholeNumber(value_);
+    if (Expect(whole && std::llabs(*whole) <= static_cast<long long>(kConsoleNumberLimit),
+               kWholeInLimit))
+      v = static_cast<int>(*whole);
   }
   void Value(std::string_view n, float& v) override {
-    if (Hit(n) && Expect(value_.is_number(), "a number")) v = value_.get<float>();
+    if (Hit(n) && Expect(InLimit(value_), kNumberInLimit))
+      v = static_cast<float>(value_.get<double>());
   }
   void Value(std::string_view n, double& v) override {
-    if (Hit(n) && Expect(value_.is_number(), "a number")) v = value_.get<double>();
+    if (Hit(n) && Expect(InLimit(value_), kNumberInLimit)) v = value_.get<double>();
   }
   void Value(std::string_view n, std::string& v) override {
     if (Hit(n)) v = value_.is_string() ? value_.get<std::string>() : value_.dump();
@@ -154,8 +171,13 @@ class JsonWriter : public Inspector {
   }
   void Enum(std::string_view n, int& v, std::span<const std::string_view> names) override {
     if (!Hit(n)) return;
-    if (value_.is_number_integer()) {
-      v = value_.get<int>();
+    if (const auto whole = WholeNumber(value_)) {
+      // Only a member: any other value would be undefined behaviour once the game reads it.
+      if (*whole >= 0 && static_cast<std::size_t>(*whole) < names.size())
+        v = static_cast<int>(*whole);
+      else
+        error = "expected a member number from 0 to " + std::to_string(names.size() - 1) +
+                ", got " + value_.dump();
       return;
     }
     if (value_.is_string())
@@ -274,7 +296,7 @@ json FieldsToJson(Component& c, std::size_t listLimit) {
   return root;
 }
 
-bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out) {
+bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out, std::string* why) {
   out.clear();
   std::size_t i = 0;
   while (i < text.size()) {
@@ -283,7 +305,15 @@ bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out) {
       if (close == std::string::npos || close == i + 1) return false;
       std::string digits = text.substr(i + 1, close - i - 1);
       if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
-      out.push_back({"", std::stoul(digits)});
+      std::size_t index = 0;
+      for (char d : digits) {
+        index = index * 10 + static_cast<std::size_t>(d - '0');
+        if (index > kMaxListIndex) {
+          if (why) *why = "list index " + digits + " out of range";
+          return false;
+        }
+      }
+      out.push_back({"", index});
       i = close + 1;
       if (i < text.size() && text[i] == '.') ++i;
       continue;
@@ -317,6 +347,10 @@ const json* FindField(const json& fields, const std::vector<PathStep>& steps) {
 
 bool WriteField(Component& c, const std::vector<PathStep>& steps, const json& value,
                 std::string& error) {
+  if (steps.size() == 1 && !steps[0].name.empty()) {
+    error = CheckFieldLimit(c.TypeName(), steps[0].name, FieldsToJson(c), value);
+    if (!error.empty()) return false;
+  }
   JsonWriter writer(steps, value);
   c.Inspect(writer);
   if (!writer.found) {

@@ -28,15 +28,20 @@ struct PathStep {
   std::string name;  // empty for an index
   std::size_t index = 0;
 };
-// Parses "slots[2].NumberValue" into steps; false when malformed.
-bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out);
+// Lists are never this long; a larger index is refused while parsing.
+constexpr std::size_t kMaxListIndex = 1'000'000'000;
+// Parses "slots[2].NumberValue" into steps; false when malformed, with the reason in `why`
+// when there is more to say than "bad field".
+bool ParseFieldPath(const std::string& text, std::vector<PathStep>& out,
+                    std::string* why = nullptr);
 
 // Follows `steps` into `fields`; null json pointer when there is no such field.
 const nlohmann::ordered_json* FindField(const nlohmann::ordered_json& fields,
                                         const std::vector<PathStep>& steps);
 
 // Writes `value` into the field at `steps`. On failure returns false with the reason in `error`.
-// References take an object path (or null); enumerations a member name or a number.
+// References take an object path (or null); enumerations a member name or number. Numbers are
+// held to what the game can compute with (see field_limits.h).
 bool WriteField(Component& c, const std::vector<PathStep>& steps,
                 const nlohmann::ordered_json& value, std::string& error);
 

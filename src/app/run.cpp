@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "app/app.h"
@@ -35,6 +36,13 @@ int RunMain(int argc, char** argv) {
   if (options->logFile && !Log::ToFile(*options->logFile)) {
     std::cerr << "sprout: cannot open the log file " << *options->logFile << '\n';
     return 2;
+  }
+  if (options->script && *options->script != "-") {
+    std::error_code ec;
+    if (std::filesystem::is_directory(*options->script, ec)) {
+      std::cerr << "sprout: the script " << *options->script << " is a folder, not a file\n";
+      return 2;
+    }
   }
   auto clockSeed =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());

@@ -16,12 +16,13 @@
 namespace sprout {
 namespace {
 
-constexpr float kSproutSeconds = 0.4f;        // counting pictures grow to full size in this time
-constexpr float kGlowSwell = 0.05f;           // share of the rest scale the glow adds at its peak
-constexpr float kPulseBase = 1.2f;            // digit scale at the middle of a pulse
-constexpr float kWaveSpeed = 5.0f;            // radians of the glow and the pulse per second
-constexpr Vec3 kSuperscript{0.15f, 0.2f, 0};  // a plus-one or minus-one mark from the centre
-constexpr Color kMarkRed{1, 0, 0, 1};
+constexpr float kSproutSeconds = 0.4f;  // counting pictures grow to full size in this time
+constexpr float kGlowSwell = 0.05f;     // share of the rest scale the glow adds at its peak
+constexpr float kPulseBase = 1.2f;      // digit scale at the middle of a pulse
+constexpr float kWaveSpeed = 5.0f;      // radians of the glow and the pulse per second
+constexpr float kMarkGap = 0.04f;       // between a mark and the digit it belongs to, world units
+constexpr float kLentNine = 0.52f;      // a lent zero's 9, as a part of the digit's size
+constexpr float kReplaced = 0.3f;       // the opacity of a digit that lent or was replaced
 constexpr Color kGlowOn{1, 1, 1, 0.5f}, kGlowOff{1, 1, 1, 0};
 
 }  // namespace
@@ -63,19 +64,24 @@ Sequence FixedNumber::DrawDigits() {
 void FixedNumber::DrawNumber() {
   if (!DigitsParents) return;
   if (!digits) digits = engine().FindObjectOfType<Digits>();
+  shown_.clear();
   if (!digits || number < 0 || number >= 1000) return;
   const Vec3 p = transform().position();
   const Vec3 d{DigitDistance, 0, 0};
   const Vec3 scale = Vec3::One() * DigitScale;
+  auto draw = [&](int digit, Vec3 at) {
+    if (SpriteRenderer* r = GenerateSpriteDigit(digit, at, scale, digitColor))
+      shown_.emplace_back(r);
+  };
   if (number < 10) {
-    GenerateSpriteDigit(number, p, scale, digitColor);
+    draw(number, p);
   } else if (number < 100) {
-    GenerateSpriteDigit(number % 10, p + d, scale, digitColor);
-    GenerateSpriteDigit(number / 10, p - d, scale, digitColor);
+    draw(number % 10, p + d);
+    draw(number / 10, p - d);
   } else {
-    GenerateSpriteDigit(number % 10, p + d, scale, digitColor);
-    GenerateSpriteDigit(number / 10 % 10, p, scale, digitColor);
-    GenerateSpriteDigit(number / 100, p - d, scale, digitColor);
+    draw(number % 10, p + d);
+    draw(number / 10 % 10, p);
+    draw(number / 100, p - d);
   }
 }
 
@@ -107,31 +113,61 @@ bool FixedNumber::HasMarks() {
   return digits && digits->DigitsSprites.size() > 12;
 }
 
-void FixedNumber::DrawMark(int sprite, Vec3 offset) {
-  GenerateSpriteDigit(sprite, transform().position() + offset, Vec3::One() * DigitScale, kMarkRed);
+Vec2 FixedNumber::MarkSize(int sprite, float scale) const {
+  const std::shared_ptr<Sprite> s = digits ? digits->At(sprite) : nullptr;
+  if (!s) return {};
+  const Rect b = s->bounds();
+  return Vec2{b.width, b.height} * (DigitScale * scale);
+}
+
+Vec2 FixedNumber::InkHalfSize() const {
+  // The widest digit stands for every digit, so that marks keep their places from exercise
+  // to exercise.
+  const Vec2 digit = MarkSize(8, 1);
+  const float outer = number >= 10 ? DigitDistance : 0;
+  return {outer + digit.x / 2, digit.y / 2};
+}
+
+void FixedNumber::DrawMark(int sprite, Vec3 offset, float scale) {
+  GenerateSpriteDigit(sprite, transform().position() + offset, Vec3::One() * (DigitScale * scale),
+                      kMarkColor);
+}
+
+void FixedNumber::FadeShownDigits() {
+  for (auto& r : shown_)
+    if (r) r->color = Color{digitColor.r, digitColor.g, digitColor.b, digitColor.a * kReplaced};
 }
 
 void FixedNumber::Add1() {
   if (!HasMarks()) return;
   ++realNumber;
-  DrawMark(DigitSprite::PlusOne, kSuperscript);
+  // At the upper left of the digit, inside its own column.
+  const Vec2 ink = InkHalfSize(), mark = MarkSize(DigitSprite::PlusOne, 1);
+  DrawMark(DigitSprite::PlusOne, {-ink.x - kMarkGap - mark.x / 2, ink.y - mark.y / 2, 0}, 1);
 }
 
 void FixedNumber::Remove1() {
   if (!HasMarks()) return;
   --realNumber;
-  DrawMark(DigitSprite::MinusOne, kSuperscript);
+  // Above the digit that lends, which fades: it now counts one less.
+  const Vec2 ink = InkHalfSize(), mark = MarkSize(DigitSprite::MinusOne, 1);
+  FadeShownDigits();
+  DrawMark(DigitSprite::MinusOne, {0, ink.y + kMarkGap + mark.y / 2, 0}, 1);
 }
 
 void FixedNumber::Set9() {
   if (!HasMarks()) return;
   realNumber = 9;
-  DrawMark(9, {});
+  // The zero fades and a smaller 9 is written above it.
+  const Vec2 ink = InkHalfSize(), nine = MarkSize(9, kLentNine);
+  FadeShownDigits();
+  DrawMark(9, {0, ink.y + kMarkGap + nine.y / 2, 0}, kLentNine);
 }
 
 void FixedNumber::Append10() {
   if (!HasMarks()) return;
-  DrawMark(DigitSprite::LeadingOne, {-DigitDistance, 0, 0});
+  const Vec2 ink = InkHalfSize(), one = MarkSize(DigitSprite::LeadingOne, 1);
+  DrawMark(DigitSprite::LeadingOne, {-ink.x - kMarkGap - one.x / 2, 0, 0}, 1);
 }
 
 void FixedNumber::Glow() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "board/digits.h"
 #include "platform/component.h"
@@ -33,13 +34,14 @@ class FixedNumber : public Component {
   void StopGlow();
   // Starts (focus) or stops the pulse of the digits; either way the digits' scale becomes 1.
   void Focus(bool focus, float amplitude);
-  // Borrowing: realNumber + 1, with a red plus-one mark at the upper right.
+  // Borrowing marks, drawn in kMarkColor inside the number's own column:
+  // realNumber + 1, with a plus-one mark at the upper left of the digit.
   void Add1();
-  // Borrowing: realNumber − 1, with a red minus-one mark at the upper right.
+  // realNumber − 1, with a minus-one mark above the digit, which fades.
   void Remove1();
-  // Borrowing: realNumber = 9, with a red 9 drawn over the digit.
+  // realNumber = 9: the digit (a zero) fades and a 9 is written above it.
   void Set9();
-  // Borrowing: a red leading one left of the digit; realNumber unchanged.
+  // A leading one left of the digit (a ten received); realNumber unchanged.
   void Append10();
   // Draws sprite `spriteIndex` of the digit set under DigitsParents at world `position`.
   SpriteRenderer* GenerateSpriteDigit(int spriteIndex, Vec3 position, Vec3 localScale, Color color);
@@ -47,6 +49,10 @@ class FixedNumber : public Component {
   void FilpSpritesParents();
 
   void Inspect(Inspector& in) override;
+
+  // The ink of the borrowing marks: a clear violet, unlike the digits' ink and the red of a
+  // wrong answer.
+  static constexpr Color kMarkColor = Color::Rgb(0x7a3ff0);
 
   int index = 0;                       // sort key of the exercise controller
   int number = 0;                      // the value shown; −1 shows nothing
@@ -87,8 +93,16 @@ class FixedNumber : public Component {
   void DrawNumber();
   // Looks the digit set up afresh; true when it has the marks (more than 12 sprites).
   bool HasMarks();
-  void DrawMark(int sprite, Vec3 offset);
+  // Draws mark `sprite` at `offset` from the number, `scale` times DigitScale.
+  void DrawMark(int sprite, Vec3 offset, float scale);
+  // The drawn size of digit-set sprite `sprite` at `scale` times DigitScale.
+  Vec2 MarkSize(int sprite, float scale) const;
+  // Half the width and height of the number's digits as drawn.
+  Vec2 InkHalfSize() const;
+  // The digits drawn for `number` fade (a digit that lent or was replaced).
+  void FadeShownDigits();
 
+  std::vector<Ref<SpriteRenderer>> shown_;  // the digits drawn for `number`
   OwnedSequence drawing_;
   GlowRun glow_;
   OwnedSequence pulse_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arithmetic/level_catalogue.h"
 #include "arithmetic/math_handler.h"
 #include "board/draggable_letter.h"
 #include "board/single_double.h"
@@ -98,126 +99,46 @@ void LetterGameManager::IncrementIndex() {
 }
 
 void LetterGameManager::Generate() {
-  using T = NumberGameType;
-  switch (Type) {
-    case T::Add_level1:
-      return Generate_Add_Levl1();
-    case T::Add_level1b:
-      return Generate_Add_Levl1b();
-    case T::Add_level2:
-      return Generate_Add_Levl2();
-    case T::Add_level2b:
-      return Generate_Add_Levl2b();
-    case T::Add_level3:
-      return Generate_Add_Levl3();
-    case T::Add_level4:
-      return Generate_Add_Levl4();
-    case T::Add_level5:
-      return Generate_Add_Levl5();
-    case T::Add_level6:
-      return Generate_Add_Levl6();
-    case T::Add_level7:
-      return Generate_Add_Levl7();
-    case T::Comp_level1:
-      return GenerateComp1();
-    case T::Comp_level2:
-      return GenerateComp2();
-    case T::Comp_level3:
-      return GenerateComp3();
-    case T::Comp_level4:
-      return GenerateComp4();
-    case T::Comp_level5:
-      return GenerateComp5();
-    case T::Sub_level1:
-      return Generate_Sub_Levl1();
-    case T::Sub_level2:
-      return Generate_Sub_Levl2();
-    case T::Sub_level3:
-      return Generate_Sub_Levl3();
-    case T::Sub_level4:
-      return Generate_Sub_Levl4();
-    case T::Sub_level5:
-      return Generate_Sub_Levl5();
-    case T::Sub_level6:
-      return Generate_Sub_Levl6();
-    default:
-      // Multiplication and division (Mult_Level1 .. Div_Level7) have no generators yet: their
-      // scenes run the rail and the slots without an exercise, as Mult_Level8 always does.
-      return;
-  }
+  const LevelRow& level = LevelOf(Type);
+  // Multiplication and division (Mult_Level1 .. Div_Level7) have no generators yet: their
+  // scenes run the rail and the slots without an exercise, as Mult_Level8 always does.
+  if (!level.generate) return;
+  if (level.rail) SetRailRange(level.rail->start, level.rail->end);
+  (this->*level.generate)();
 }
 
 void LetterGameManager::LetterSlotsManager_OnActivateNextSlot(int from, int to,
                                                               DraggableLetter* l) {
-  using T = NumberGameType;
-  LetterSlot* slot = Slot(from);
-  auto handOver = [&] {
-    if (auto* handler = GetComponent<MathHandler>()) handler->Handle(from, to, l);
-  };
-  switch (Type) {
-    case T::Add_level1:
-    case T::Add_level1b:
-    case T::Add_level2:
-    case T::Add_level2b:
+  const LevelRow& level = LevelOf(Type);
+  if (level.redrawAfterUnits && to == SlotOf(Place::Tens)) ReinitialiseTwoColumnOperands();
+  LetterSlot* slot = SlotAt(from);
+  switch (level.answer) {
+    case AnswerWrite::Digits:
       if (slot) slot->GenerateDigit();
       return;
-    case T::Add_level3:
-      if (to == 1) ReinitialiseTwoColumnOperands();
-      if (slot) slot->GenerateDigit();
-      return;
-    case T::Add_level4:
-      if (to == 1) ReinitialiseTwoColumnOperands();
+    case AnswerWrite::Split:
       if (slot) slot->GenerateDigitSplit(false);
       return;
-    case T::Add_level5:
-    case T::Add_level6:
-    case T::Add_level7:
-      if (slot) slot->GenerateDigitSplit(false);
-      return;
-    case T::Comp_level1:
-    case T::Comp_level2:
-    case T::Comp_level3:
-    case T::Comp_level4:
-    case T::Comp_level5:
-    case T::Div_Level1:
-    case T::Div_Level2:
-    case T::Div_Level3:
+    case AnswerWrite::Picture:
       if (slot) slot->GenerateSprite(l ? l->GetSprite() : nullptr);
       return;
-    case T::Sub_level1:
-    case T::Sub_level2:
-    case T::Sub_level3:
-    case T::Sub_level4:
-    case T::Sub_level5:
-    case T::Sub_level6:
-    case T::Mult_Level1:
-    case T::Mult_Level2:
-    case T::Mult_Level3:
-      if (slot) slot->GenerateDigit();
+    case AnswerWrite::StepHandler:
+      if (auto* handler = GetComponent<MathHandler>()) handler->Handle(from, to, l);
       return;
-    case T::Mult_Level4:
-    case T::Mult_Level5:
-    case T::Mult_Level6:
-    case T::Mult_Level7:
-    case T::Div_Level4:
-    case T::Div_Level5:
-    case T::Div_Level6:
-    case T::Div_Level7:
-      handOver();
-      return;
-    case T::Mult_Level8:
+    case AnswerWrite::Nothing:
       return;
   }
 }
 
 void LetterGameManager::ReinitialiseTwoColumnOperands() {
-  for (int k : {0, 2}) {
+  const OperandRole units[] = {{Row::First, Place::Units}, {Row::Second, Place::Units}};
+  const OperandRole tens[] = {{Row::Second, Place::Tens}, {Row::First, Place::Tens}};
+  for (OperandRole k : units) {
     SetDrawSprites(k, false);
     if (FixedNumber* n = Number(k)) n->Initialize(nullptr);
   }
-  SetDrawSprites(1, true);
-  SetDrawSprites(3, true);
-  for (int k : {3, 1}) {
+  for (OperandRole k : tens) SetDrawSprites(k, true);
+  for (OperandRole k : tens) {
     if (FixedNumber* n = Number(k)) {
       n->Initialize(nullptr);
       n->FilpSpritesParents();
@@ -242,13 +163,6 @@ void LetterGameManager::LogCouples() {
 }
 
 // --- Helpers of the generators -------------------------------------------------------------
-
-std::optional<couple> LetterGameManager::DrawFromList(int railStart, int railEnd,
-                                                      const CoupleFill& fill,
-                                                      bool removeDuplicates) {
-  SetRailRange(railStart, railEnd);
-  return DrawFromList(fill, removeDuplicates);
-}
 
 std::optional<couple> LetterGameManager::DrawFromList(const CoupleFill& fill,
                                                       bool removeDuplicates) {
@@ -286,13 +200,23 @@ std::shared_ptr<Sprite> LetterGameManager::ChoosePicture() const {
   return pictures->sprites[static_cast<std::size_t>(i)];
 }
 
-FixedNumber* LetterGameManager::Number(int k) const {
+const BoardShape& LetterGameManager::Board() const {
+  return LevelOf(Type).board;
+}
+
+FixedNumber* LetterGameManager::NumberAt(int k) const {
   if (k < 0 || k >= static_cast<int>(numbers.size())) return nullptr;
   return numbers[static_cast<std::size_t>(k)].get();
 }
 
-void LetterGameManager::SetNumber(int k, int value) {
-  if (FixedNumber* n = Number(k)) n->number = value;
+FixedNumber* LetterGameManager::Number(OperandRole role) const {
+  const BoardShape& board = Board();
+  if (static_cast<int>(role.place) >= board.columns) return nullptr;
+  return NumberAt(board.Operand(role));
+}
+
+void LetterGameManager::SetNumber(OperandRole role, int value) {
+  if (FixedNumber* n = Number(role)) n->number = value;
 }
 
 namespace {
@@ -304,19 +228,21 @@ int ColumnDigit(int value, int column, int columns) {
 }
 }  // namespace
 
-void LetterGameManager::SetColumns(int first, int columns, int value, bool blankLeading) {
+void LetterGameManager::SetRow(Row row, int value, bool blankLeading) {
+  const int columns = Board().columns;
   int place = 1;
   for (int k = 0; k < columns; ++k, place *= 10)
-    SetNumber(first + k,
+    SetNumber({row, PlaceOf(k)},
               blankLeading && k > 0 && value < place ? -1 : ColumnDigit(value, k, columns));
 }
 
-void LetterGameManager::SetSlotColumns(int columns, int value) {
-  for (int k = 0; k < columns; ++k) SetSlotValue(k, ColumnDigit(value, k, columns));
+void LetterGameManager::SetAnswers(int value) {
+  const int slots = Board().slots();
+  for (int k = 0; k < slots; ++k) SetAnswer(PlaceOf(k), ColumnDigit(value, k, slots));
 }
 
-void LetterGameManager::SetDrawSprites(int k, bool on) {
-  if (FixedNumber* n = Number(k)) n->DrawSprites = on;
+void LetterGameManager::SetDrawSprites(OperandRole role, bool on) {
+  if (FixedNumber* n = Number(role)) n->DrawSprites = on;
 }
 
 void LetterGameManager::InitializeNumbers(const std::shared_ptr<Sprite>& picture) {
@@ -324,8 +250,8 @@ void LetterGameManager::InitializeNumbers(const std::shared_ptr<Sprite>& picture
     if (n) n->Initialize(picture);
 }
 
-int LetterGameManager::Real(int k) const {
-  const FixedNumber* n = Number(k);
+int LetterGameManager::Real(OperandRole role) const {
+  const FixedNumber* n = Number(role);
   return n ? n->realNumber : 0;
 }
 
@@ -333,24 +259,28 @@ void LetterGameManager::InitialiseSlots() {
   if (letterSlotsManager) letterSlotsManager->Initialise(true);
 }
 
-LetterSlot* LetterGameManager::Slot(int k) const {
+LetterSlot* LetterGameManager::SlotAt(int k) const {
   if (!letterSlotsManager || k < 0) return nullptr;
   const auto& slots = letterSlotsManager->slots;
   if (k >= static_cast<int>(slots.size())) return nullptr;
   return slots[static_cast<std::size_t>(k)].get();
 }
 
-void LetterGameManager::SetSlotValue(int k, int value) {
-  if (LetterSlot* s = Slot(k)) s->NumberValue = value;
+LetterSlot* LetterGameManager::Answer(Place place) const {
+  return SlotAt(SlotOf(place));
 }
 
-int LetterGameManager::SlotValue(int k) const {
-  const LetterSlot* s = Slot(k);
+void LetterGameManager::SetAnswer(Place place, int value) {
+  if (LetterSlot* s = Answer(place)) s->NumberValue = value;
+}
+
+int LetterGameManager::Expected(Place place) const {
+  const LetterSlot* s = Answer(place);
   return s ? s->NumberValue : 0;
 }
 
-void LetterGameManager::ActivateDouble(int k, bool on) {
-  if (LetterSlot* s = Slot(k)) s->ActivateDouble(on);
+void LetterGameManager::ActivateDouble(Place place, bool on) {
+  if (LetterSlot* s = Answer(place)) s->ActivateDouble(on);
   if (auto* layout = GetComponent<SingleDouble>()) layout->ActivateDouble(on);
 }
 

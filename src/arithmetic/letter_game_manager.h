@@ -4,7 +4,8 @@
 //
 // A board has operand numbers (FixedNumber, below this object, listed by `index`), one slot
 // manager whose slots are numbered 0, 1, ... in answering order, and usually a number rail. Each
-// level is one generator; the addition, comparison and subtraction generators live in
+// level is a row of the level table (level_catalogue.h): its generator, its answer rule, its
+// board's shape and rail range. The addition, comparison and subtraction generators live in
 // levels_addition.cpp, levels_comparison.cpp and levels_subtraction.cpp.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "arithmetic/board_roles.h"
 #include "arithmetic/fixed_number.h"
 #include "arithmetic/next_previous.h"
 #include "arithmetic/number_game_type.h"
@@ -101,12 +103,10 @@ class LetterGameManager : public INextPrevious {
   // --- Helpers of the generators -------------------------------------------------------------
   using CoupleFill = std::function<void(std::vector<couple>&)>;
 
-  // The protocol of the list levels: sets the rail range; builds the list once per visit
-  // (`fill` appends to an empty list, duplicates removed when asked, then shuffled); then
-  // IncrementIndex. The current couple, or nothing when the list is empty.
-  std::optional<couple> DrawFromList(int railStart, int railEnd, const CoupleFill& fill,
-                                     bool removeDuplicates = true);
-  // The same for a level that leaves the rail's range as it is.
+  // The protocol of the list levels: builds the list once per visit (`fill` appends to an empty
+  // list, duplicates removed when asked, then shuffled); then IncrementIndex. The current
+  // couple, or nothing when the list is empty. (The rail's range is set from the level's row
+  // before its generator runs.)
   std::optional<couple> DrawFromList(const CoupleFill& fill, bool removeDuplicates = true);
   // Sets the rail's StartNumber and EndNumber, when there is a rail.
   void SetRailRange(int start, int end);
@@ -118,38 +118,49 @@ class LetterGameManager : public INextPrevious {
   static void MaybeSwitch(couple& c);
   // The counting picture of this exercise: U[0, count) of the scene's SpritesList, or null.
   std::shared_ptr<Sprite> ChoosePicture() const;
-  // Operand k, or null when the board has none.
-  FixedNumber* Number(int k) const;
-  // Sets operand k's `number` (when present).
-  void SetNumber(int k, int value);
-  // Operands first .. first + columns - 1 show `value` digit by digit, units first, the last
-  // column taking what is left; with `blankLeading` a column beyond the value's digits shows
-  // nothing (a shorter bottom number of a column sum).
-  void SetColumns(int first, int columns, int value, bool blankLeading);
-  // Slots 0 .. columns - 1 expect `value` digit by digit, the last taking what is left.
-  void SetSlotColumns(int columns, int value);
-  // Sets operand k's `DrawSprites` (when present).
-  void SetDrawSprites(int k, bool on);
+
+  // The shape of this level's board (from the level table).
+  const BoardShape& Board() const;
+  // The operand in `role`, or null when the board has none.
+  FixedNumber* Number(OperandRole role) const;
+  // Sets the `number` of the operand in `role` (when present).
+  void SetNumber(OperandRole role, int value);
+  // The operands of `row` show `value` digit by digit, units first, the leftmost column taking
+  // what is left; with `blankLeading` a column beyond the value's digits shows nothing (a
+  // shorter lower number of a column sum).
+  void SetRow(Row row, int value, bool blankLeading);
+  // The answer slots expect `value` digit by digit, units first, the last taking what is left.
+  void SetAnswers(int value);
+  // Sets the `DrawSprites` of the operand in `role` (when present).
+  void SetDrawSprites(OperandRole role, bool on);
   // Initializes every operand with `picture` (null: no counting pictures).
   void InitializeNumbers(const std::shared_ptr<Sprite>& picture);
-  // Operand k's realNumber after Initialize (0 when absent).
-  int Real(int k) const;
+  // The realNumber of the operand in `role` after Initialize (0 when absent).
+  int Real(OperandRole role) const;
   // The slot manager's Initialise(true), when there is one.
   void InitialiseSlots();
-  // Slot k (its list position equals its Index), or null.
-  LetterSlot* Slot(int k) const;
-  // Sets slot k's NumberValue (when present).
-  void SetSlotValue(int k, int value);
-  // Slot k's NumberValue (0 when absent).
-  int SlotValue(int k) const;
-  // Slot k's double box and this object's SingleDouble layout, both to `on`.
-  void ActivateDouble(int k, bool on);
+  // The slot that answers `place` (units: the only slot of a one-answer board), or null.
+  LetterSlot* Answer(Place place) const;
+  // Sets the NumberValue of the slot of `place` (when present).
+  void SetAnswer(Place place, int value);
+  // The NumberValue of the slot of `place` (0 when absent).
+  int Expected(Place place) const;
+  // Every answer slot of a column sum expects its column's digits of the first `addends` rows
+  // plus the carry of the column to its right.
+  void SetColumnSums(int addends);
+  // The double box of the slot of `place` and this object's SingleDouble layout, both to `on`.
+  void ActivateDouble(Place place, bool on);
 
  private:
   // Runs the generator of Type.
   void Generate();
-  // Operands 0 and 2 without pictures, 1 and 3 with, redrawn; the pictures of 3 and 1 mirrored.
+  // The units of both addends without pictures, their tens with, redrawn; the pictures of the
+  // bottom and then the top tens mirrored.
   void ReinitialiseTwoColumnOperands();
+  // Operand k in list order, or null.
+  FixedNumber* NumberAt(int k) const;
+  // Slot k (its list position equals its Index), or null.
+  LetterSlot* SlotAt(int k) const;
   void CollectNumbers();
 
   Connection activateNextConnection_;

@@ -27,65 +27,76 @@ void AllPairs(std::vector<couple>& out, int maxOperand, const std::function<bool
 
 }  // namespace
 
+void LetterGameManager::SetColumnSums(int addends) {
+  // Each column adds its digits and the carry of the column to its right.
+  int carry = 0;
+  for (int k = 0; k < Board().columns; ++k) {
+    int sum = carry;
+    for (int a = 0; a < addends; ++a) sum += Real({static_cast<Row>(a), PlaceOf(k)});
+    SetAnswer(PlaceOf(k), sum);
+    carry = Expected(PlaceOf(k)) / 10;
+  }
+}
+
 void LetterGameManager::Generate_Add_Levl1() {
   const auto picture = ChoosePicture();
-  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+  const auto c = DrawFromList([](std::vector<couple>& out) {
     AllPairs(
         out, 9, [](int i, int j) { return i + j <= 10; }, &MaybeSwitch);
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(picture);
   InitialiseSlots();
-  SetSlotValue(0, c->number1 + c->number2);
+  SetAnswer(Place::Units, c->number1 + c->number2);
 }
 
 void LetterGameManager::Generate_Add_Levl1b() {
   const auto picture = ChoosePicture();
-  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+  const auto c = DrawFromList([](std::vector<couple>& out) {
     AllPairs(
         out, 9, [](int i, int j) { return i + j <= 10; }, &MaybeSwitch);
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number1 + c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number1 + c->number2);
   InitializeNumbers(picture);
   InitialiseSlots();
-  SetSlotValue(0, c->number2);
+  SetAnswer(Place::Units, c->number2);
 }
 
 void LetterGameManager::Generate_Add_Levl2() {
   const auto picture = ChoosePicture();
-  const auto c = DrawFromList(0, 18, [](std::vector<couple>& out) {
+  const auto c = DrawFromList([](std::vector<couple>& out) {
     AllPairs(
         out, 9, [](int i, int j) { return i + j >= 10; }, &MaybeSwitch);
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(picture);
   InitialiseSlots();
-  SetSlotValue(0, c->number1 + c->number2);
+  SetAnswer(Place::Units, c->number1 + c->number2);
 }
 
 void LetterGameManager::Generate_Add_Levl2b() {
-  const auto c = DrawFromList(0, 10, [](std::vector<couple>& out) {
+  const auto c = DrawFromList([](std::vector<couple>& out) {
     AllPairs(
         out, 10, [](int i, int j) { return i + j >= 11; }, &MaybeSwitch);
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number1 + c->number2);
-  SetDrawSprites(0, false);
-  SetDrawSprites(1, false);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number1 + c->number2);
+  SetDrawSprites({Row::First}, false);
+  SetDrawSprites({Row::Second}, false);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, c->number2);
+  SetAnswer(Place::Units, c->number2);
 }
 
 void LetterGameManager::Generate_Add_Levl3() {
-  const auto c = DrawFromList(0, 10, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     // The two addends split m1 units and m2 tens between them, so no column carries.
     for (int i = 0; i < kDraws; ++i) {
       const int m1 = R(0, 10);
@@ -99,16 +110,16 @@ void LetterGameManager::Generate_Add_Levl3() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetColumns(0, 2, A, false);
-  SetColumns(2, 2, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Real(0) + Real(2));
-  SetSlotValue(1, Real(1) + Real(3));
+  SetAnswer(Place::Units, Real({Row::First, Place::Units}) + Real({Row::Second, Place::Units}));
+  SetAnswer(Place::Tens, Real({Row::First, Place::Tens}) + Real({Row::Second, Place::Tens}));
 }
 
 void LetterGameManager::Generate_Add_Levl4() {
-  const auto c = DrawFromList(0, 18, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       const int a = U(1, 100);
       const int S = a <= 70 ? R(50, 99) : R(18, 99);
@@ -121,19 +132,21 @@ void LetterGameManager::Generate_Add_Levl4() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetColumns(0, 2, A, false);
-  SetColumns(2, 2, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Real(0) + Real(2));
-  SetSlotValue(1, (A + B) / 10);
+  SetAnswer(Place::Units, Real({Row::First, Place::Units}) + Real({Row::Second, Place::Units}));
+  SetAnswer(Place::Tens, (A + B) / 10);
 }
 
 void LetterGameManager::Generate_Add_Levl5() {
-  SetRailRange(0, 19);
-  SetDrawSprites(0, true);
-  SetDrawSprites(2, true);
-  for (int k : {1, 3, 4, 5}) SetDrawSprites(k, false);
+  SetDrawSprites({Row::First, Place::Units}, true);
+  SetDrawSprites({Row::First, Place::Hundreds}, true);
+  for (OperandRole k :
+       {OperandRole{Row::First, Place::Tens}, OperandRole{Row::Second, Place::Units},
+        OperandRole{Row::Second, Place::Tens}, OperandRole{Row::Second, Place::Hundreds}})
+    SetDrawSprites(k, false);
   const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       const int c1 = U(1, 100);
@@ -147,19 +160,16 @@ void LetterGameManager::Generate_Add_Levl5() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetColumns(0, 3, A, false);
-  SetColumns(3, 3, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitialiseSlots();
   InitializeNumbers(nullptr);
-  // Each column adds the carry of the column to its right.
-  SetSlotValue(0, Real(0) + Real(3));
-  SetSlotValue(1, Real(1) + SlotValue(0) / 10 + Real(4));
-  SetSlotValue(2, Real(2) + SlotValue(1) / 10 + Real(5));
-  ActivateDouble(2, SlotValue(2) > 9);
+  SetColumnSums(2);
+  ActivateDouble(Place::Hundreds, Expected(Place::Hundreds) > 9);
 }
 
 void LetterGameManager::Generate_Add_Levl6() {
-  const auto c = DrawFromList(0, 19, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       const int f = U(1, 100);
       const int T = f > 70 ? R(1000, 11900) : R(5000, 9999);
@@ -172,23 +182,19 @@ void LetterGameManager::Generate_Add_Levl6() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2;
-  SetNumber(0, Units(A));
-  SetNumber(1, Tens(A));
-  SetNumber(2, Hundreds(A));
-  SetNumber(3, Thousands(A));
-  SetNumber(4, Units(B));
-  SetNumber(5, Tens(B));
-  SetNumber(6, Hundreds(B));
-  SetNumber(7, B < 1000 ? -1 : Thousands(B));
+  // The top addend shows every place, a zero in its thousands too; the bottom one hides only
+  // an empty thousands place.
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, false);
+  if (B < 1000) SetNumber({Row::Second, Place::Thousands}, -1);
   InitialiseSlots();
   InitializeNumbers(nullptr);
-  SetSlotValue(0, Real(0) + Real(4));
-  for (int k = 1; k < 4; ++k) SetSlotValue(k, Real(k) + Real(k + 4) + SlotValue(k - 1) / 10);
-  ActivateDouble(3, SlotValue(3) > 9);
+  SetColumnSums(2);
+  ActivateDouble(Place::Thousands, Expected(Place::Thousands) > 9);
 }
 
 void LetterGameManager::Generate_Add_Levl7() {
-  const auto c = DrawFromList(0, 30, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       const int T = R(500, 1190);
       const int h = R(T / 5, T / 3);
@@ -201,21 +207,14 @@ void LetterGameManager::Generate_Add_Levl7() {
     }
   });
   if (!c) return;
-  const std::array<int, 3> addends{c->number1, c->number2, c->number3};
-  for (int n = 0; n < 3; ++n) {
-    const int x = addends[static_cast<std::size_t>(n)];
-    const int k = 3 * n;
-    SetNumber(k, Units(x));
-    // The largest addend shows all three digits; the others hide their leading zeros.
-    SetNumber(k + 1, n > 0 && x < 10 ? -1 : Tens(x));
-    SetNumber(k + 2, n > 0 && x < 100 ? -1 : Hundreds(x));
-  }
+  // The largest addend shows all three digits; the others hide their leading zeros.
+  SetRow(Row::First, c->number1, false);
+  SetRow(Row::Second, c->number2, true);
+  SetRow(Row::Third, c->number3, true);
   InitialiseSlots();
   InitializeNumbers(nullptr);
-  SetSlotValue(0, Real(0) + Real(3) + Real(6));
-  SetSlotValue(1, Real(1) + Real(4) + Real(7) + SlotValue(0) / 10);
-  SetSlotValue(2, Real(2) + Real(5) + Real(8) + SlotValue(1) / 10);
-  ActivateDouble(2, SlotValue(2) > 9);
+  SetColumnSums(3);
+  ActivateDouble(Place::Hundreds, Expected(Place::Hundreds) > 9);
 }
 
 }  // namespace sprout

@@ -28,11 +28,11 @@ void LetterGameManager::GenerateComp1() {
     }
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(picture);
   InitialiseSlots();
-  SetSlotValue(0, Relation(c->number1, c->number2));
+  SetAnswer(Place::Units, Relation(c->number1, c->number2));
 }
 
 void LetterGameManager::GenerateComp2() {
@@ -44,11 +44,11 @@ void LetterGameManager::GenerateComp2() {
     }
   });
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Relation(c->number1, c->number2));
+  SetAnswer(Place::Units, Relation(c->number1, c->number2));
 }
 
 void LetterGameManager::GenerateComp3() {
@@ -56,34 +56,34 @@ void LetterGameManager::GenerateComp3() {
   const int S = R(4, 11);
   const int a = R(0, S);
   const int b = R(std::max(0, S - 3), std::min(S + 3, 11));
-  SetNumber(0, a);
-  SetNumber(1, S - a);
-  SetNumber(2, b);
+  SetNumber({Row::First}, a);
+  SetNumber({Row::Second}, S - a);
+  SetNumber({Row::Third}, b);
   InitializeNumbers(picture);
   InitialiseSlots();
-  SetSlotValue(0, Relation(b, S));
+  SetAnswer(Place::Units, Relation(b, S));
 }
 
 void LetterGameManager::GenerateComp4() {
   const int S = R(4, 21);
   const int a = R(0, S);
   const int b = R(std::max(0, S - 3), std::min(S + 3, 21));
-  SetNumber(0, a);
-  SetNumber(1, S - a);
-  SetNumber(2, b);
+  SetNumber({Row::First}, a);
+  SetNumber({Row::Second}, S - a);
+  SetNumber({Row::Third}, b);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Relation(b, S));
+  SetAnswer(Place::Units, Relation(b, S));
 }
 
 void LetterGameManager::GenerateComp5() {
   const int a = R(0, 100);
   const int b = R(std::max(0, a - 11), std::min(a + 11, 100));
-  SetNumber(0, a);
-  SetNumber(1, b);
+  SetNumber({Row::First}, a);
+  SetNumber({Row::Second}, b);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, Relation(a, b));
+  SetAnswer(Place::Units, Relation(a, b));
 }
 
 }  // namespace sprout

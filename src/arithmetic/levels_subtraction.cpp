@@ -24,7 +24,6 @@ void KeepSmallerSubtrahends(std::vector<couple>& out) {
 
 void LetterGameManager::Generate_Sub_Levl1() {
   const auto c = DrawFromList(
-      0, 12,
       [](std::vector<couple>& out) {
         for (int A = 0; A <= 12; ++A)
           for (int B = 0; B <= std::min(A, 11); ++B)
@@ -32,16 +31,15 @@ void LetterGameManager::Generate_Sub_Levl1() {
       },
       false);
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, c->number1 - c->number2);
+  SetAnswer(Place::Units, c->number1 - c->number2);
 }
 
 void LetterGameManager::Generate_Sub_Levl2() {
   const auto c = DrawFromList(
-      0, 20,
       [](std::vector<couple>& out) {
         for (int A = 10; A <= 20; ++A)
           for (int B = 0; B <= std::min(A, 18); ++B) {
@@ -55,16 +53,15 @@ void LetterGameManager::Generate_Sub_Levl2() {
       },
       false);
   if (!c) return;
-  SetNumber(0, c->number1);
-  SetNumber(1, c->number2);
+  SetNumber({Row::First}, c->number1);
+  SetNumber({Row::Second}, c->number2);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotValue(0, c->number1 - c->number2);
+  SetAnswer(Place::Units, c->number1 - c->number2);
 }
 
 void LetterGameManager::Generate_Sub_Levl3() {
   const auto c = DrawFromList(
-      0, 10,
       [this](std::vector<couple>& out) {
         // Every digit of B is at most the one above it: no column borrows.
         while (static_cast<int>(out.size()) < kDraws) {
@@ -80,15 +77,15 @@ void LetterGameManager::Generate_Sub_Levl3() {
       false);
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetColumns(0, 2, A, false);
-  SetColumns(2, 2, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotColumns(2, D);
+  SetAnswers(D);
 }
 
 void LetterGameManager::Generate_Sub_Levl4() {
-  const auto c = DrawFromList(0, 10, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     while (static_cast<int>(out.size()) < kDraws) {
       const int a = R(0, 10);
       const int b = R(0, a + 1);
@@ -106,15 +103,15 @@ void LetterGameManager::Generate_Sub_Levl4() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetColumns(0, 2, A, false);
-  SetColumns(2, 2, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotColumns(2, D);
+  SetAnswers(D);
 }
 
 void LetterGameManager::Generate_Sub_Levl5() {
-  const auto c = DrawFromList(0, 10, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       int a = R(0, 10), b = R(0, a + 1);
       int cc = R(0, 10), d = R(0, cc + 1);
@@ -134,15 +131,15 @@ void LetterGameManager::Generate_Sub_Levl5() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetColumns(0, 3, A, false);
-  SetColumns(3, 3, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotColumns(3, D);
+  SetAnswers(D);
 }
 
 void LetterGameManager::Generate_Sub_Levl6() {
-  const auto c = DrawFromList(0, 10, [this](std::vector<couple>& out) {
+  const auto c = DrawFromList([this](std::vector<couple>& out) {
     for (int i = 0; i < kDraws; ++i) {
       int a = R(0, 10), b = R(0, a + 1);
       int cc = R(0, 10), d = R(0, cc + 1);
@@ -164,11 +161,11 @@ void LetterGameManager::Generate_Sub_Levl6() {
   });
   if (!c) return;
   const int A = c->number1, B = c->number2, D = A - B;
-  SetColumns(0, 4, A, false);
-  SetColumns(4, 4, B, true);
+  SetRow(Row::First, A, false);
+  SetRow(Row::Second, B, true);
   InitializeNumbers(nullptr);
   InitialiseSlots();
-  SetSlotColumns(4, D);
+  SetAnswers(D);
 }
 
 }  // namespace sprout

@@ -1,5 +1,6 @@
 #include "board/draggable_letter.h"
 
+#include <cmath>
 #include <limits>
 
 #include "board/draggable_letters_manager.h"
@@ -26,6 +27,26 @@ constexpr float kUpwardShare = 0.7f;
 constexpr float kHomeSecondsPerUnit = 0.2f;
 // How far a fresh copy sits in front of its rail tile.
 constexpr float kCopyLift = 0.01f;
+// Seconds over which a held tile rises to its place above the finger.
+constexpr float kHoldEaseSeconds = 0.13f;
+// A rail tile pulled between scrolling and copying rises by up to this share of its height,
+// and at least kRiseFloor of that, so that even the shallowest such pull shows.
+constexpr float kRiseShare = 0.22f;
+constexpr float kRiseFloor = 0.4f;
+// How quickly the rise follows the pull (per second, exponential).
+constexpr float kRiseRate = 18.0f;
+
+float Smoothstep(float f) {
+  f = Clamp01(f);
+  return f * f * (3 - 2 * f);
+}
+
+// Drawn height of a tile: its own picture, else its collider.
+float DrawnHeight(const DraggableLetter& tile) {
+  if (const auto* r = tile.SpriteRenderer.get()) return r->bounds().height;
+  if (const auto* c = tile._collider.get()) return c->bounds().height;
+  return 0;
+}
 
 // World z step that brings a point toward the main camera (the camera looks along +z).
 float TowardCamera(float z) {
@@ -83,6 +104,7 @@ void DraggableLetter::RegesterOriginalTransform() {
 
 void DraggableLetter::Initialise() {
   canDrag = true;
+  rise_ = riseTarget_ = 0;
   if (!hasOriginalTransform) RegesterOriginalTransform();
   Transform& t = transform();
   t.SetLocalPosition(originalLocalPosition);
@@ -124,6 +146,7 @@ void DraggableLetter::GenerateSprite(std::shared_ptr<Sprite> sprite,
 // --- Drag cycle ----------------------------------------------------------------------------------
 
 void DraggableLetter::Update() {
+  if (slider && !isCopy) SettleRise();
   prev_mousePos = mousePos;
   mousePos = Utils::InputPosition(touch);
   delta = mousePos - prev_mousePos;
@@ -156,18 +179,35 @@ void DraggableLetter::DownDragging() {
   dragging = true;
   dragOffset = transform().position() - mousePos;
   dragOffset.z = 0;
+  BeginHold();
+}
+
+void DraggableLetter::BeginHold() {
+  holdSeconds_ = 0;
+  const DraggableLettersManager* owner = draggableLettersManager;
+  holdLift_ = owner ? owner->HoldLift * DrawnHeight(*this) : 0;
+}
+
+float DraggableLetter::HoldLiftNow() const {
+  return holdLift_ * Smoothstep(holdSeconds_ / kHoldEaseSeconds);
 }
 
 void DraggableLetter::PressedDragging() {
   DraggableLettersManager* owner = draggableLettersManager;
   if (owner && owner->GenerateCopy && !isCopy) {
     if (slider && alpha < kSidewaysShare) slider->OnWhileDrag(delta.x);
-    if (!slider || alpha > kUpwardShare) MakeCopy();
-    return;  // a rail tile itself stays where it is
+    // A tile scrolled past the rail's strip while held gives no copy until it is back.
+    if (!slider || (alpha > kUpwardShare && slider->Shows(*this)))
+      MakeCopy();
+    else
+      FollowPullBand();
+    return;  // a rail tile itself stays on the rail
   }
 
   Transform& t = transform();
-  t.SetPosition({mousePos.x + dragOffset.x, mousePos.y + dragOffset.y, t.position().z});
+  holdSeconds_ += Time::deltaTime();
+  t.SetPosition(
+      {mousePos.x + dragOffset.x, mousePos.y + dragOffset.y + HoldLiftNow(), t.position().z});
   if (!playtake) {
     if (owner) owner->OnTake(this);
     playtake = true;
@@ -198,8 +238,38 @@ void DraggableLetter::MakeCopy() {
   copy->Initialise();
   copy->dragOffset = p - mousePos;
   copy->dragOffset.z = 0;
+  copy->rise_ = copy->riseTarget_ = 0;
+  copy->BeginHold();
   // The copy is the held tile now (it was copied raised); this one rests again.
   owner->DePop(this);
+}
+
+void DraggableLetter::FollowPullBand() {
+  if (delta == Vec3{}) return;  // a still finger keeps the rise it had
+  if (alpha < kSidewaysShare || alpha > kUpwardShare) {
+    riseTarget_ = 0;
+    return;
+  }
+  const float share = (alpha - kSidewaysShare) / (kUpwardShare - kSidewaysShare);
+  riseTarget_ = kRiseShare * DrawnHeight(*this) * (kRiseFloor + (1 - kRiseFloor) * share);
+}
+
+void DraggableLetter::SettleRise() {
+  if (!dragging) riseTarget_ = 0;
+  if (rise_ == riseTarget_) return;
+  rise_ += (riseTarget_ - rise_) * (1 - std::exp(-kRiseRate * Time::deltaTime()));
+  if (std::abs(rise_ - riseTarget_) < 1e-4f) rise_ = riseTarget_;
+  Transform& t = transform();
+  const Transform* parent = t.parent();
+  const float scaleY = parent ? parent->lossyScale().y : 1;
+  Vec3 local = originalLocalPosition;
+  if (scaleY != 0) local.y += rise_ / scaleY;
+  t.SetLocalPosition(local);
+}
+
+bool DraggableLetter::IsTug(float slotDistance) const {
+  const Transform* rail = copyTransform;
+  return isCopy && rail && Distance(transform().position(), rail->position()) < slotDistance;
 }
 
 void DraggableLetter::LeanTowardNearestSlot() {
@@ -227,7 +297,7 @@ void DraggableLetter::UpDragging() {
   float d = std::numeric_limits<float>::infinity();
   LetterSlot* slot =
       letterSlotsManager ? letterSlotsManager->GetNearist(transform().position(), d) : nullptr;
-  if (slot && d < SnappingDistance)
+  if (slot && d < SnappingDistance && !IsTug(d))
     letterSlotsManager->OnDrop(slot, this, isCopy);  // may remove this tile
   else
     ResetDraggableLetter(isCopy);

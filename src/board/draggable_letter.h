@@ -3,8 +3,12 @@
 //
 // Every frame the tile runs its drag cycle: a press that begins on its collider picks it up, the
 // held finger moves it (or, for a rail tile, scrolls the rail sideways or pulls a copy upward),
-// and the lifted finger releases it. Near a slot a dragged tile turns and scales toward it; a
-// release within SnappingDistance hands it to the slot manager, any other release sends it home.
+// and the lifted finger releases it. A moved tile is held a little above the finger (the owner's
+// HoldLift) so that the finger does not hide it; a rail tile pulled neither sideways nor steeply
+// enough to copy rises a little to show that it wants to be pulled up. Near a slot a dragged tile
+// turns and scales toward it; a release within SnappingDistance of a slot's drawn box hands it to
+// the slot manager, unless a copy is still nearer its rail tile than that box (a small tug); any
+// other release sends it home.
 #pragma once
 
 #include <memory>
@@ -79,6 +83,16 @@ class DraggableLetter : public Component {
   void PressedDragging();
   void UpDragging();
   void MakeCopy();
+  // Starts holding the tile above the finger: the lift eases in from 0.
+  void BeginHold();
+  // The lift of the held tile above the finger now.
+  float HoldLiftNow() const;
+  // For a rail tile: the rise that a pull between scrolling and copying asks for.
+  void FollowPullBand();
+  // For a rail tile: eases its rise toward the one asked for (none unless held) and shows it.
+  void SettleRise();
+  // A copy released nearer its rail tile than `slotDistance`: a tug, not an answer.
+  bool IsTug(float slotDistance) const;
   // Tilts and scales toward the nearest slot within SnappingDistance.
   void LeanTowardNearestSlot();
   // Where the way home ends: the rail tile for a copy (read afresh), else the home position.
@@ -86,6 +100,10 @@ class DraggableLetter : public Component {
   Sequence WayHome(bool destroy);
 
   OwnedSequence wayHome_;
+  float holdLift_ = 0;     // full lift above the finger in this drag, world units
+  float holdSeconds_ = 0;  // how long this drag has moved the tile
+  float rise_ = 0;         // a rail tile's rise above its home, world units
+  float riseTarget_ = 0;   // the rise the pull asks for
 };
 
 }  // namespace sprout

@@ -18,6 +18,7 @@ constexpr Vec3 kOutOfSight{0, 100, 0};
 
 void DraggableLettersManager::Inspect(Inspector& in) {
   Field(in, "SnappingScale", SnappingScale);
+  Field(in, "HoldLift", HoldLift);
   Field(in, "GenerateCopy", GenerateCopy);
   Field(in, "childs", childs);
   Field(in, "aus", aus);

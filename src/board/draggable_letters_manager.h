@@ -39,8 +39,9 @@ class DraggableLettersManager : public Component {
 
   void Inspect(Inspector& in) override;
 
-  float SnappingScale = 1;                   // uniform local scale of a tile sitting on a slot
-  bool GenerateCopy = false;                 // drag copies of the tiles rather than the tiles
+  float SnappingScale = 1;    // uniform local scale of a tile sitting on a slot
+  float HoldLift = 1.0f / 3;  // a held tile sits this share of its own height above the finger
+  bool GenerateCopy = false;  // drag copies of the tiles rather than the tiles
   std::vector<Ref<DraggableLetter>> childs;  // the tiles, by SlotIndex
   Ref<AudioSource> aus;                      // plays the pick-up and release sounds
   std::shared_ptr<AudioClip> DraggableTakeClip;

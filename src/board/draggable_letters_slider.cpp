@@ -1,6 +1,7 @@
 #include "board/draggable_letters_slider.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "board/digits.h"
@@ -49,6 +50,9 @@ void DraggableLettersSlider::Inspect(Inspector& in) {
   Field(in, "prevPosition", prevPosition);
   Field(in, "slidex", slidex);
   Field(in, "force", force);
+  Field(in, "windowMin", windowMin);
+  Field(in, "windowMax", windowMax);
+  Field(in, "fadeWidth", fadeWidth);
 }
 
 // --- Building ------------------------------------------------------------------------------------
@@ -89,6 +93,8 @@ void DraggableLettersSlider::GenerateNumbers() {
   Utils::ClearChilds(transform());
   DraggableLetter* prefab = DraggableLetterPrefab;
   if (!prefab) return;
+  builtX_ = transform().position().x;
+  if (auto* r = prefab->GetComponent<SpriteRenderer>()) tileAlpha_ = r->color.a;
   const int mid = (StartNumber + EndNumber) / 2;  // rounds toward zero
   const float count = static_cast<float>(EndNumber - StartNumber + 1);
   for (int n = StartNumber; n <= EndNumber; ++n) {
@@ -107,9 +113,15 @@ void DraggableLettersSlider::GenerateNumbers() {
     tile->Initialise();
     tile->ApplyColor(static_cast<float>(n - StartNumber) / count);
     GenerateNumberSprite(tile, kDigitOrder);
-    if (n == StartNumber) minPosition = t.position().x;
+    if (n == StartNumber) {
+      minPosition = t.position().x;
+      const auto* r = tile->SpriteRenderer.get();
+      tileHalfWidth_ = r ? r->bounds().width / 2 : numberScale / 2;
+    }
     if (n == EndNumber) maxPosition = t.position().x;
   }
+  shownFor_.reset();
+  ShowTilesInWindow();
 }
 
 void DraggableLettersSlider::GenerateNumberSprite(DraggableLetter* n, int sortingOrder) {
@@ -136,8 +148,63 @@ void DraggableLettersSlider::GenerateNumberSprite(DraggableLetter* n, int sortin
 
 // --- Moving --------------------------------------------------------------------------------------
 
+float DraggableLettersSlider::LowX() const {
+  if (!HasWindow()) return -maxPosition;
+  // The last tile stops at the strip's right end; a rail shorter than the strip stays centred.
+  const float low = windowMax - tileHalfWidth_ - (maxPosition - builtX_);
+  const float high = windowMin + tileHalfWidth_ - (minPosition - builtX_);
+  return low <= high ? low : (windowMin + windowMax - minPosition - maxPosition) / 2 + builtX_;
+}
+
+float DraggableLettersSlider::HighX() const {
+  if (!HasWindow()) return -minPosition;
+  // The first tile stops at the strip's left end.
+  const float high = windowMin + tileHalfWidth_ - (minPosition - builtX_);
+  return std::max(high, LowX());
+}
+
 float DraggableLettersSlider::ClampX(float x) const {
-  return std::max(-maxPosition, std::min(x, -minPosition));
+  return std::max(LowX(), std::min(x, HighX()));
+}
+
+bool DraggableLettersSlider::CanMove(float direction) const {
+  constexpr float kEps = 1e-3f;
+  if ((!canDrag && !sliding_) || transform().childCount() == 0) return false;
+  const float x = transform().position().x;
+  if (direction > 0) return x < HighX() - kEps;
+  if (direction < 0) return x > LowX() + kEps;
+  return false;
+}
+
+float DraggableLettersSlider::PastStrip(float x) const {
+  if (!HasWindow()) return -std::numeric_limits<float>::infinity();
+  return std::max(windowMin - (x - tileHalfWidth_), x + tileHalfWidth_ - windowMax);
+}
+
+bool DraggableLettersSlider::Shows(const DraggableLetter& tile) const {
+  constexpr float kEps = 1e-3f;
+  return PastStrip(tile.transform().position().x) <= kEps;
+}
+
+void DraggableLettersSlider::ShowTilesInWindow() {
+  if (!HasWindow()) return;
+  // Nothing to change while the rail and its strip stay put.
+  const Vec3 key{transform().position().x, windowMin, windowMax};
+  if (shownFor_ && *shownFor_ == key && shownFade_ == fadeWidth) return;
+  shownFor_ = key;
+  shownFade_ = fadeWidth;
+  for (Transform* child : transform().children()) {
+    auto* tile = child->gameObject().GetComponent<DraggableLetter>();
+    if (!tile) continue;
+    const bool whole = Shows(*tile);
+    const float past = PastStrip(child->position().x);
+    const float shown = whole ? 1 : (fadeWidth > 0 ? Clamp01(1 - past / fadeWidth) : 0);
+    if (Collider2D* c = tile->_collider; c && c->enabled() != whole) c->SetEnabled(whole);
+    if (SpriteRenderer* r = tile->SpriteRenderer) r->color.a = tileAlpha_ * shown;
+    for (Transform* digit : child->children())
+      if (auto* r = digit->gameObject().GetComponent<SpriteRenderer>())
+        r->color.a = DigitFillColor.a * shown;
+  }
 }
 
 void DraggableLettersSlider::Update() {
@@ -177,6 +244,10 @@ void DraggableLettersSlider::Update() {
   t.SetPosition({ClampX(p.x), p.y, p.z});
 }
 
+void DraggableLettersSlider::LateUpdate() {
+  ShowTilesInWindow();
+}
+
 void DraggableLettersSlider::FixedUpdate() {
   if (!canDrag || Utils::InputPressed(touch)) return;
   if (rbd) rbd->AddForce({kFlingScale * force, 0});
@@ -192,7 +263,9 @@ void DraggableLettersSlider::OnWhileDrag(float x) {
   force = 0;
   if (!canDrag) return;
   Transform& t = transform();
-  t.SetPosition(t.position() + Vec3{x, 0, 0});
+  // Kept in bounds at once: a tile dragged sideways may move the rail after its own update.
+  const Vec3 p = t.position();
+  t.SetPosition({ClampX(p.x + x), p.y, p.z});
 }
 
 void DraggableLettersSlider::OnEndDrag(float delta) {
@@ -210,6 +283,7 @@ Sequence DraggableLettersSlider::SlideCoroutine(float x) {
     co_return;
   }
   canDrag = false;
+  sliding_ = true;
   Transform& t = transform();
   const Vec3 from = t.position();
   const Vec3 to = from + Vec3{x, 0, 0};
@@ -221,6 +295,7 @@ Sequence DraggableLettersSlider::SlideCoroutine(float x) {
     co_await NextFrame();
     if (elapsed >= kSlideSeconds) break;
   }
+  sliding_ = false;
   canDrag = true;
   co_await NextFrame();
 }

@@ -4,9 +4,15 @@
 // The player scrolls it with a finger (on the rail or by pulling a tile sideways), flings it so
 // that it glides on its rigid body, or slides it with the arrow buttons. It ticks while it moves
 // and never scrolls beyond its first or last tile.
+//
+// A board with arrow buttons gives the rail the strip between them (windowMin .. windowMax, world
+// x): the end tiles then stop at the ends of that strip, and a tile that slides past an end fades
+// out and cannot be taken, so that no tile is ever hidden under an arrow. Without a strip the
+// rail may bring its first or last tile to world x 0.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -45,6 +51,14 @@ class DraggableLettersSlider : public Component {
   Sequence SlideCoroutine(float x);
   // Freezes the rail and every tile on it until the next Initialise.
   void DisableDrag();
+  // The least and the greatest world x the rail may take.
+  float LowX() const;
+  float HighX() const;
+  // The rail can still move toward `direction` (positive: to the right): it has tiles, is not
+  // frozen, and has not reached its bound on that side.
+  bool CanMove(float direction) const;
+  // The tile lies wholly inside the strip (always, without one): it shows and can be taken.
+  bool Shows(const DraggableLetter& tile) const;
 
   void Inspect(Inspector& in) override;
 
@@ -70,15 +84,31 @@ class DraggableLettersSlider : public Component {
   Vec3 prevPosition;        // and the frame before
   float slidex = 0;         // world x of the rail at the last tick
   float force = 0;          // pending fling strength, applied at the next physics step
+  float windowMin = 0;      // world x of the left end of the strip where tiles show ...
+  float windowMax = 0;      // ... and of its right end; equal ends: no strip, tiles show anywhere
+  float fadeWidth = 0.1f;   // how far past an end of the strip a tile fades out, world units
 
  protected:
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
 
  private:
-  // The rail's world x kept between the positions that bring the last or the first tile to 0.
+  bool HasWindow() const { return windowMax > windowMin; }
   float ClampX(float x) const;
+  // How far a tile at world x reaches past the nearer end of the strip (0 or less: inside).
+  float PastStrip(float x) const;
+  // Fades the tiles past the ends of the strip and makes only wholly shown ones touchable.
+  void ShowTilesInWindow();
+
+  bool sliding_ = false;     // an arrow's slide runs
+  float tileHalfWidth_ = 0;  // half the drawn width of a tile, world units
+  float builtX_ = 0;         // the rail's world x when the tiles were built
+  float tileAlpha_ = 1;      // the template's own alpha, which fading scales
+  // What the tiles were last shown for: the rail's x and the strip, and its fade.
+  std::optional<Vec3> shownFor_;
+  float shownFade_ = 0;
 };
 
 }  // namespace sprout

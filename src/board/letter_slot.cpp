@@ -1,6 +1,8 @@
 #include "board/letter_slot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -310,6 +312,22 @@ std::shared_ptr<Sprite> LetterSlot::GetSprite() const {
   if (!SpritesParent) return nullptr;
   auto* r = SpritesParent->gameObject().GetComponentInChildren<SpriteRenderer>();
   return r ? r->sprite : nullptr;
+}
+
+float LetterSlot::DistanceToBoxes(Vec3 point) const {
+  float best = std::numeric_limits<float>::infinity();
+  auto measure = [&](const SpriteRenderer& box) {
+    const Rect r = box.bounds();
+    const float dx = std::max({r.x - point.x, 0.0f, point.x - (r.x + r.width)});
+    const float dy = std::max({r.y - point.y, 0.0f, point.y - (r.y + r.height)});
+    const float dz = point.z - box.transform().position().z;
+    best = std::min(best, std::sqrt(dx * dx + dy * dy + dz * dz));
+  };
+  if (!spr.empty() && spr[0]) measure(*spr[0]);
+  // The tens box counts while it is shown (ActivateDouble hides its object).
+  if (spr.size() > 1 && spr[1] && spr[1]->gameObject().activeSelf() && spr[1]->enabled())
+    measure(*spr[1]);
+  return std::isinf(best) ? Distance(transform().position(), point) : best;
 }
 
 void LetterSlot::Inspect(Inspector& in) {

@@ -92,6 +92,10 @@ class LetterSlot : public Component {
                       float scale, Color color);
   // The sprite the slot shows now, or null.
   std::shared_ptr<Sprite> GetSprite() const;
+  // Distance from `point` to the nearest drawn box (spr[0], and spr[1] when it is shown): 0 over
+  // a box's drawn area, else to its nearest edge, depth included. A slot without boxes measures
+  // to its own position.
+  float DistanceToBoxes(Vec3 point) const;
 
   LetterBorderStatus Status() const { return status; }
   bool StatusPending() const { return statusPending; }

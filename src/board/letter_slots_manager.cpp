@@ -57,7 +57,7 @@ LetterSlot* LetterSlotsManager::GetNearist(Vec3 position, float& distance) {
   LetterSlot* best = nullptr;
   for (auto& s : slots) {
     if (!s) continue;
-    const float d = Distance(s->transform().position(), position);
+    const float d = s->DistanceToBoxes(position);
     if (d < distance) {  // strictly: a tie stays with the earlier slot
       distance = d;
       best = s.get();
@@ -68,7 +68,9 @@ LetterSlot* LetterSlotsManager::GetNearist(Vec3 position, float& distance) {
 
 void LetterSlotsManager::OnDrop(LetterSlot* slot, DraggableLetter* draggableLetter, bool destroy) {
   if (!draggableLetter) return;
-  if (!slot || static_cast<int>(slot->Status()) > 1) {  // Correct or Disabled
+  // Only the open slot judges, and only once it has settled: a slot still popping (just
+  // answered, just opened, or showing a wrong answer) and any other slot send the tile home.
+  if (!slot || slot->Index != current_index || slot->StatusPending() || !slot->CanAcceptDrop()) {
     draggableLetter->ResetDraggableLetter(destroy);
     return;
   }

@@ -1,6 +1,8 @@
 // Owns the ordered answer slots of one board and judges the tiles dropped on them.
 //
-// Exactly one slot is open at a time (the one whose Index is current_index). A right tile makes
+// Exactly one slot is open at a time (the one whose Index is current_index), and only that slot
+// judges, once its pop has ended: a tile dropped on any other slot, or on the open one while it
+// is still opening, taking an answer or showing a wrong one, simply goes home. A right tile makes
 // the mascot look pleased, pops the slot to Correct, raises OnActivateNextSlot and then opens the
 // next slot; after the slot with the largest shown Index it raises OnGameComplete instead. Since
 // the largest shown Index is read after the event, a subscriber that shows or hides slots in its
@@ -31,9 +33,12 @@ class LetterSlotsManager : public Component {
   // Resets for a new exercise: tiles home, every slot below (inactive too when `active`) shown,
   // initialised and sorted by Index, slot 0 opened.
   void Initialise(bool active);
-  // The slot nearest `position` (3D distance, ties to the earlier slot), or null; sets `distance`.
+  // The slot whose drawn boxes are nearest `position` (LetterSlot::DistanceToBoxes; ties to the
+  // earlier slot), or null; sets `distance`.
   LetterSlot* GetNearist(Vec3 position, float& distance);
-  // Judges `draggableLetter` dropped on `slot`; `destroy` removes the tile when it is done.
+  // Judges `draggableLetter` dropped on `slot` when that slot is the open one, settled (no pop
+  // running) and accepting; any other drop only sends the tile home. `destroy` removes the
+  // tile when it is done.
   void OnDrop(LetterSlot* slot, DraggableLetter* draggableLetter, bool destroy);
   // Raises OnActivateNextSlot(v1, v2 + 1, null).
   void RaiseActivateNext(int v1, int v2);

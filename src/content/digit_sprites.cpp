@@ -11,11 +11,8 @@ namespace {
 
 // Heights of the marks' ink, as parts of a digit's.
 constexpr float kLeadingOneScale = 0.82f;
-constexpr float kSuperscriptScale = 0.42f;
+constexpr float kSuperscriptScale = 0.36f;
 constexpr float kCarryPlusScale = 0.40f;
-// Where a superscript's centre sits from the digit's centre, in world units.
-constexpr float kSuperscriptX = 0.36f;
-constexpr float kSuperscriptY = 0.30f;
 
 // `text` with its ink `inkUnits` tall; `offset` moves the sprite's centre away from its pivot.
 std::shared_ptr<Sprite> Mark(const char* text, Font font, float inkUnits, float pixelsPerUnit,
@@ -43,11 +40,9 @@ std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit) {
     sprites.push_back(Mark(text.c_str(), Font::kRegular, kDigitHeight, pixelsPerUnit));
   }
   sprites.push_back(Mark("1", Font::kBold, kDigitHeight * kLeadingOneScale, pixelsPerUnit));
-  const Vec2 raised{kSuperscriptX, kSuperscriptY};
-  sprites.push_back(
-      Mark("+1", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit, raised));
-  sprites.push_back(
-      Mark("\u22121", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit, raised));
+  // Every mark is centred on its ink: the operand number that writes it chooses its place.
+  sprites.push_back(Mark("+1", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit));
+  sprites.push_back(Mark("\u22121", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit));
   sprites.push_back(Mark("+", Font::kBold, kDigitHeight * kCarryPlusScale, pixelsPerUnit));
   return sprites;
 }

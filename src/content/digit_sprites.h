@@ -12,8 +12,8 @@ namespace sprout {
 // Indices into MakeDigitSprites' result after the digits 0-9.
 enum DigitMark : int {
   kLeadingOne = 10,  // the "1" of a carried ten written in front of a digit (bold, smaller)
-  kPlusOne = 11,     // "+1" raised above-right of a digit
-  kMinusOne = 12,    // "−1" raised above-right of a digit
+  kPlusOne = 11,     // "+1", a small mark a borrow writes beside a digit
+  kMinusOne = 12,    // "−1", a small mark a borrow writes above a digit
   kCarryPlus = 13,   // a small "+" for a carry
   kDigitSpriteCount = 14,
 };

@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include "content/fallback_pictures.h"
+#include "content/font_lookup.h"
 #include "content/image_ops.h"
 #include "platform/decoder.h"
 #include "platform/log.h"
@@ -22,30 +24,32 @@ constexpr int kMeasureSize = 400;
 
 struct FontSlot {
   const char* label = "";
-  std::vector<const char*> candidates;
+  const char* family = "";  // asked of fontconfig
+  bool bold = false;
+  const char* package = "";   // the Debian package that installs the family
+  bool sansFallback = false;  // without the family, any sans-serif face will do
   std::string override;
   std::unique_ptr<FontFace> handle;
   int size = 0;
   bool opened = false;  // an attempt was made (handle may still be null)
 };
 
-FontSlot MakeSlot(const char* label, std::vector<const char*> candidates) {
+FontSlot MakeSlot(const char* label, const char* family, bool bold, const char* package,
+                  bool sansFallback) {
   FontSlot slot;
   slot.label = label;
-  slot.candidates = std::move(candidates);
+  slot.family = family;
+  slot.bold = bold;
+  slot.package = package;
+  slot.sansFallback = sansFallback;
   return slot;
 }
 
 struct GlyphState {
   std::array<FontSlot, 3> fonts{
-      MakeSlot("Andika Regular", {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
-                                  "/usr/share/fonts/truetype/andika/Andika-R.ttf",
-                                  "/usr/local/share/fonts/Andika-Regular.ttf"}),
-      MakeSlot("Andika Bold", {"/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
-                               "/usr/local/share/fonts/Andika-Bold.ttf"}),
-      MakeSlot("Noto Color Emoji", {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
-                                    "/usr/share/fonts/noto/NotoColorEmoji.ttf",
-                                    "/usr/local/share/fonts/NotoColorEmoji.ttf"}),
+      MakeSlot("Andika Regular", "Andika", false, "fonts-sil-andika", true),
+      MakeSlot("Andika Bold", "Andika", true, "fonts-sil-andika", true),
+      MakeSlot("Noto Color Emoji", "Noto Color Emoji", false, "fonts-noto-color-emoji", false),
   };
   std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>, std::less<>> cache;
 };
@@ -64,18 +68,44 @@ bool FileExists(const std::string& path) {
   return std::ifstream(path, std::ios::binary).good();
 }
 
-// The font opened at `size` pixels; null (logged once per file) when it cannot be opened.
+// The file for `slot`: its override, else its family through the font lookup, else (for
+// letters and digits) any sans-serif face. `standIn` names the face used in the family's place.
+std::string Resolve(const FontSlot& slot, std::string& standIn) {
+  if (!slot.override.empty()) return FileExists(slot.override) ? slot.override : std::string();
+  FontMatch m = LookupFont(slot.family, slot.bold);
+  if (m.exact && !m.file.empty() && FileExists(m.file)) return m.file;
+  if (!slot.sansFallback) return {};
+  FontMatch sans = LookupFont("sans-serif", slot.bold);
+  if (sans.file.empty() || !FileExists(sans.file)) return {};
+  standIn = sans.family.empty() ? sans.file : sans.family;
+  return sans.file;
+}
+
+// The font opened at `size` pixels; null (logged once per font) when it cannot be opened.
 FontFace* Open(Font font, int size) {
   FontSlot& slot = Slot(font);
   if (!slot.opened) {
     slot.opened = true;
-    std::string path = FontPath(font);
+    std::string standIn;
+    std::string path = Resolve(slot, standIn);
+    const std::string install =
+        std::string("install the Debian package ") + slot.package + " for it";
     if (path.empty()) {
-      Log::Once(std::string("glyphs:missing:") + slot.label + slot.override,
-                std::string("glyphs: font not found: ") + slot.label +
-                    (slot.override.empty() ? "" : " (" + slot.override + ")"));
+      Log::Once(
+          std::string("glyphs:missing:") + (slot.override.empty() ? slot.family : slot.override),
+          slot.override.empty()
+              ? std::string("glyphs: the ") + slot.family + " font is missing" +
+                    (font == Font::kEmoji ? ", so pictures are drawn as simple shapes; "
+                                          : " and no other face was found; ") +
+                    install
+              : std::string("glyphs: font not found: ") + slot.label + " (" + slot.override + ")");
       return nullptr;
     }
+    if (!standIn.empty())
+      // Said once for the family (both weights come from the same package).
+      Log::Once(std::string("glyphs:stand-in:") + slot.family,
+                std::string("glyphs: the ") + slot.family + " font is missing, " + standIn +
+                    " is used in its place; " + install);
     Decoder* decoder = CurrentDecoder();
     std::string error = "no font decoder is installed";
     const int first = font == Font::kEmoji ? kEmojiStrike : size;
@@ -99,6 +129,8 @@ FontFace* Open(Font font, int size) {
 
 std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHeight) {
   FontFace* f = Open(font, pixelHeight);
+  if (!f && font == Font::kEmoji)
+    return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
   if (!f) return nullptr;
   std::string error;
   auto full = f->Render(text, error);
@@ -122,11 +154,8 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
 }  // namespace
 
 std::string FontPath(Font font) {
-  const FontSlot& slot = Slot(font);
-  if (!slot.override.empty()) return FileExists(slot.override) ? slot.override : std::string();
-  for (const char* candidate : slot.candidates)
-    if (FileExists(candidate)) return candidate;
-  return {};
+  std::string standIn;
+  return Resolve(Slot(font), standIn);
 }
 
 void OverrideFontFile(Font font, std::string path) {
@@ -173,6 +202,13 @@ int GlyphMargin(int pixelHeight) {
 
 void ClearGlyphCache() {
   S().cache.clear();
+}
+
+void ForgetFonts() {
+  for (std::size_t i = 0; i < S().fonts.size(); ++i) {
+    const Font font = static_cast<Font>(i);
+    OverrideFontFile(font, Slot(font).override);
+  }
 }
 
 }  // namespace sprout

@@ -1,6 +1,10 @@
 // Text rendered with the system's fonts: Andika for letters, digits and signs, Noto Color Emoji
 // for pictures. Glyphs come out white with alpha so a sprite renderer's colour tints them;
 // emoji keep their own colours. Everything is made at first use and cached.
+//
+// Fonts are found through fontconfig (see font_lookup.h). Without Andika, letters and digits
+// use any installed sans-serif face; without the emoji font, pictures are simple drawings (see
+// fallback_pictures.h). Either way one log line names the Debian package to install.
 #pragma once
 
 #include <memory>
@@ -14,7 +18,7 @@ namespace sprout {
 
 enum class Font { kRegular, kBold, kEmoji };
 
-// The font file in use for `font`; empty when none is found.
+// The font file in use for `font` (a stand-in face included); empty when none is found.
 std::string FontPath(Font font);
 // Uses `path` for `font` from now on (a port that ships its own fonts, tests); empty restores
 // the system search. Forgets what was cached for that font.
@@ -34,5 +38,8 @@ int GlyphMargin(int pixelHeight);
 
 // Drops every cached glyph (the fonts stay open).
 void ClearGlyphCache();
+// Closes every font and drops every glyph, so the next glyph looks its font up again (after
+// SetFontLookup).
+void ForgetFonts();
 
 }  // namespace sprout

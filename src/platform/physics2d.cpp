@@ -92,31 +92,32 @@ bool HasOwnCollider(const GameObject& o) {
   return false;
 }
 
-// The topmost key among the renderers below `o` that show it: a descendant with a collider of
-// its own shows itself, so its subtree is left out.
-void TopmostBelow(const GameObject& o, SortKey& best, bool& found) {
+// The topmost key among the renderers below `o` that show it at `world`: a descendant with a
+// collider of its own shows itself, so its subtree is left out.
+void TopmostBelow(const GameObject& o, Vec2 world, SortKey& best, bool& found) {
   for (const Transform* ch : o.transform().children()) {
     const GameObject& child = ch->gameObject();
     if (!child.activeInHierarchy() || HasOwnCollider(child)) continue;
     for (const auto& c : child.components()) {
       auto* r = dynamic_cast<const Renderer*>(c.get());
-      if (!r || !r->isActiveAndEnabled()) continue;
+      if (!r || !r->isActiveAndEnabled() || !r->bounds().Contains(world)) continue;
       SortKey k = r->ComputeSortKey();
       if (!found || best < k) best = k;
       found = true;
     }
-    TopmostBelow(child, best, found);
+    TopmostBelow(child, world, best, found);
   }
 }
 
-// Where a collider stands in the drawing order: as its own renderer; else as the topmost of the
-// pictures below it (a button whose picture is a child); else below everything.
-SortKey HitKey(const Collider2D& c) {
+// Where a collider stands in the drawing order at `world`: as its own renderer; else as the
+// topmost of the pictures below it seen there (a button whose picture is a child); else below
+// everything.
+SortKey HitKey(const Collider2D& c, Vec2 world) {
   const GameObject& o = c.gameObject();
   if (auto* r = o.GetComponent<Renderer>(); r && r->isActiveAndEnabled()) return SortKeyOf(o);
   SortKey best;
   bool found = false;
-  TopmostBelow(o, best, found);
+  TopmostBelow(o, world, best, found);
   return found ? best : SortKeyOf(o);
 }
 
@@ -125,7 +126,7 @@ SortKey HitKey(const Collider2D& c) {
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 world) {
   std::vector<std::pair<SortKey, Collider2D*>> hits;
   for (Collider2D* c : Registry())
-    if (c->OverlapPoint(world)) hits.emplace_back(HitKey(*c), c);
+    if (c->OverlapPoint(world)) hits.emplace_back(HitKey(*c, world), c);
   // Topmost first: the one drawn last comes first.
   std::stable_sort(hits.begin(), hits.end(),
                    [](const auto& a, const auto& b) { return b.first < a.first; });
@@ -139,7 +140,7 @@ Collider2D* Physics2D::OverlapPoint(Vec2 world) {
   SortKey bestKey;
   for (Collider2D* c : Registry()) {
     if (!c->OverlapPoint(world)) continue;
-    SortKey k = HitKey(*c);
+    SortKey k = HitKey(*c, world);
     if (!best || bestKey < k) {
       best = c;
       bestKey = k;

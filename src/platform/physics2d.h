@@ -73,10 +73,10 @@ class PolygonCollider2D : public Collider2D {
   bool ContainsLocal(Vec2 p) const override;
 };
 
-// A collider stands in the drawing order as what the child sees of it: its own renderer; else
-// the topmost renderer among its descendants (a button whose picture is a child), leaving out
-// the subtrees of descendants with colliders of their own (a rail's tiles); else below
-// everything.
+// At a point, a collider stands in the drawing order as what the child sees of it there: its
+// own renderer; else the topmost of its descendants' renderers drawn at that point (a button
+// whose picture is a child), leaving out the subtrees of descendants with colliders of their
+// own (a rail's tiles); else below everything.
 struct Physics2D {
   // The single collider at a world point: of all that contain it, the one drawn on top.
   static Collider2D* OverlapPoint(Vec2 world);

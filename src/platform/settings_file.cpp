@@ -66,10 +66,49 @@ std::string FormatNumber(T v) {
 
 }  // namespace
 
-std::variant<Values, std::string> Parse(std::string_view text) {
-  if (text.empty()) return std::string("empty file");
-  if (text.back() != '\n') return std::string("incomplete last line");
-  Values out;
+namespace {
+
+// The key and value of one `key type value` line; nothing, with the reason in `why`, when the
+// line cannot be read.
+std::optional<Value> ParseLine(std::string_view line, std::string& key, std::string& why) {
+  std::size_t s1 = line.find(' ');
+  std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
+  if (s2 == std::string_view::npos) {
+    why = "expected 'key type value'";
+    return std::nullopt;
+  }
+  auto k = Unescape(line.substr(0, s1));
+  if (!k || k->empty()) {
+    why = "bad key";
+    return std::nullopt;
+  }
+  key = std::move(*k);
+  std::string_view type = line.substr(s1 + 1, s2 - s1 - 1);
+  std::string_view value = line.substr(s2 + 1);
+  std::optional<Value> v;
+  if (type == "int") {
+    if (auto i = ParseNumber<int>(value)) v = *i;
+  } else if (type == "float") {
+    if (auto f = ParseNumber<float>(value)) v = *f;
+  } else if (type == "string") {
+    if (auto t = Unescape(value)) v = std::move(*t);
+  } else {
+    why = "unknown type '" + std::string(type) + "'";
+    return std::nullopt;
+  }
+  if (!v) why = "bad " + std::string(type) + " value '" + std::string(value) + "'";
+  return v;
+}
+
+}  // namespace
+
+Parsed Parse(std::string_view text) {
+  Parsed out;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark
+  if (text.empty()) {
+    out.notOurs = "empty file";
+    return out;
+  }
   std::size_t lineNo = 0;
   while (!text.empty()) {
     std::size_t nl = text.find('\n');
@@ -78,33 +117,18 @@ std::variant<Values, std::string> Parse(std::string_view text) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (lineNo == 1) {
-      if (line != kHeader) return std::string("not a settings file");
+      if (line != kHeader) {
+        out.notOurs = "not a settings file";
+        return out;
+      }
       continue;
     }
     if (line.empty() || line.front() == '#') continue;
-    std::string bad = "line " + std::to_string(lineNo) + " is damaged";
-    std::size_t s1 = line.find(' ');
-    std::size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
-    if (s2 == std::string_view::npos) return bad;
-    auto key = Unescape(line.substr(0, s1));
-    std::string_view type = line.substr(s1 + 1, s2 - s1 - 1);
-    std::string_view value = line.substr(s2 + 1);
-    if (!key || key->empty()) return bad;
-    if (type == "int") {
-      auto v = ParseNumber<int>(value);
-      if (!v) return bad;
-      out[*key] = *v;
-    } else if (type == "float") {
-      auto v = ParseNumber<float>(value);
-      if (!v) return bad;
-      out[*key] = *v;
-    } else if (type == "string") {
-      auto v = Unescape(value);
-      if (!v) return bad;
-      out[*key] = std::move(*v);
-    } else {
-      return bad;
-    }
+    std::string key, why;
+    if (auto v = ParseLine(line, key, why))
+      out.values[key] = std::move(*v);
+    else
+      out.badLines.push_back("line " + std::to_string(lineNo) + ": " + why);
   }
   return out;
 }

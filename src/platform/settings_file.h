@@ -6,14 +6,21 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace sprout::settings_file {
 
 using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 
-// The values of a whole file, or the reason it is not a settings file of ours (or is damaged).
-std::variant<Values, std::string> Parse(std::string_view text);
+struct Parsed {
+  Values values;                      // every value on a good line
+  std::vector<std::string> badLines;  // "line 3: <reason>" for each line that was skipped
+  std::string notOurs;  // set when the text as a whole is not a settings file (values empty)
+};
+// Reads a whole file. A UTF-8 byte-order mark and a last line without its line break are
+// accepted; a damaged line is skipped and named, the others still count.
+Parsed Parse(std::string_view text);
 // The whole file for `values`, header line first, one line per key in key order.
 std::string Serialize(const Values& values);
 

@@ -12,14 +12,23 @@
 // Keys and string values are percent-escaped (`%25` for '%', `%20` for a space in a key, `%0A`
 // for a line break, and every other control byte likewise); a string value is the rest of the
 // line after the type and one space. Blank lines and lines starting with '#' are ignored; when a
-// key appears twice the last line wins.
+// key appears twice the last line wins. A UTF-8 byte-order mark before the first line, Windows
+// line ends and a last line without its line break (a hand-edited file) are accepted.
 //
 // Writes go to a temporary file in the same folder, which is synced, renamed over settings.txt,
-// and then the folder is synced: a crash leaves either the old file or the new one. A file that
-// cannot be read or parsed yields the defaults and is moved aside to
-// `settings.txt.damaged-<unix time>[-n]` (an earlier kept file is never replaced), with one line
-// in the log. When the folder cannot be written the values stay in memory, the game goes on, and
-// the log says so once. Main thread only.
+// and then the folder is synced: a crash leaves either the old file or the new one. Only a
+// regular file is read, and it is opened without blocking, so a pipe or a device in its place
+// cannot stall the game. With one line in the log for each case:
+// - a file that cannot be read (permissions, not a regular file, a read error) gives the
+//   defaults and is left where it is; it is kept aside as `settings.txt.unreadable-<unix time>`
+//   only when a value is changed and saved, so the change is kept and so is the old file;
+// - a damaged line is skipped and every good value is kept; a copy of the file as it was is
+//   kept as `settings.txt.damaged-<unix time>[-n]` and the file is written again without it;
+// - a file that is not a settings file at all gives the defaults and is moved aside to
+//   `settings.txt.damaged-<unix time>[-n]`.
+// An earlier kept file is never replaced. A damaged file that cannot be kept aside is never
+// overwritten. When the folder cannot be written the values stay in memory, the game goes on,
+// and the log says so once. Main thread only.
 #pragma once
 
 #include <filesystem>
@@ -28,12 +37,30 @@
 
 #include "platform/settings_file.h"
 
+struct stat;
+
 namespace sprout {
+
+// The file-system calls the store makes, POSIX by default; tests record them or make one fail.
+// Each returns what its POSIX namesake returns and sets errno the same way.
+class SettingsFileOps {
+ public:
+  virtual ~SettingsFileOps() = default;
+  virtual int Open(const char* path, int flags, unsigned mode);
+  virtual int Fstat(int fd, struct stat* st);
+  virtual long Read(int fd, void* buf, std::size_t n);
+  virtual long Write(int fd, const void* buf, std::size_t n);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+  virtual int Unlink(const char* path);
+};
 
 class SettingsStore {
  public:
-  // Reads `dir`/settings.txt (absent: empty store). An empty `dir` keeps the values in memory only.
-  static SettingsStore Open(std::filesystem::path dir);
+  // Reads `dir`/settings.txt (absent: empty store). An empty `dir` keeps the values in memory
+  // only. `ops` (kept, not owned) replaces the POSIX calls.
+  static SettingsStore Open(std::filesystem::path dir, SettingsFileOps* ops = nullptr);
   // `$XDG_CONFIG_HOME/sprout` when that variable is an absolute path, else `~/.config/sprout`.
   static std::filesystem::path DefaultDirectory();
 
@@ -46,6 +73,8 @@ class SettingsStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // The stored value of any type; null when the key is absent.
+  const settings_file::Value* Find(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
@@ -59,17 +88,26 @@ class SettingsStore {
 
  private:
   using Value = settings_file::Value;
-  explicit SettingsStore(std::filesystem::path dir) : dir_(std::move(dir)) {}
+  SettingsStore(std::filesystem::path dir, SettingsFileOps& ops)
+      : dir_(std::move(dir)), ops_(&ops) {}
   void Load();
+  void LoadDamaged(const std::filesystem::path& file, const std::string& why);
+  void LoadWithBadLines(const std::filesystem::path& file, std::string_view text,
+                        const std::vector<std::string>& bad);
+  std::filesystem::path FreeName(const std::filesystem::path& file, const char* tag) const;
+  bool CopyTo(const std::filesystem::path& to, std::string_view text);
   void Put(std::string_view key, Value v);
   bool Write();
+  bool WriteTemporary(const std::filesystem::path& tmp, std::string& why);
   void ReportWriteFailure(const std::string& why);
 
   std::filesystem::path dir_;
+  SettingsFileOps* ops_;
   settings_file::Values values_;
   bool dirty_ = false;
   bool retryOnChange_ = false;  // a write failed; try again when a value changes
-  bool readOnly_ = false;       // a damaged file could not be moved aside: never overwrite it
+  bool readOnly_ = false;       // a damaged file could not be kept aside: never overwrite it
+  bool unreadable_ = false;     // the file could not be read: keep it aside before replacing it
   bool writeFailureReported_ = false;
 };
 

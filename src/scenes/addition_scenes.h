@@ -1,10 +1,13 @@
-// The nine addition levels: sums of two small numbers with counting pictures, the missing
-// addend, and written column addition up to four digits and three addends.
+// The addition boards on one line: sums of two small numbers with counting pictures, and the
+// missing addend. (Written column addition is in addition_columns.h.)
 #pragma once
 
 namespace sprout {
 
-// Registers the scenes "Add_level1" … "Add_level7" (loaded with the "_a" suffix).
-void RegisterAdditionScenes();
+class Engine;
+struct LevelRow;
+
+// "A + B = [ ]" or "A + [ ] = S" for a Sum or MissingAddend row of the level table.
+void BuildAdditionLine(Engine& engine, const LevelRow& level);
 
 }  // namespace sprout

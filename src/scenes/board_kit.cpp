@@ -1,5 +1,7 @@
 #include "scenes/board_kit.h"
 
+#include <algorithm>
+
 #include "arithmetic/fixed_number.h"
 #include "board/digits.h"
 #include "board/draggable_letter.h"
@@ -24,7 +26,6 @@
 namespace sprout {
 
 namespace {
-constexpr float kSlotSize = 0.62f;   // an answer box, about 18 % of the screen's height
 constexpr float kRailY = -1.28f;     // the rail's line, near the bottom edge
 constexpr float kTileSize = 0.56f;   // a rail tile as the child sees it
 constexpr float kArrowSize = 0.56f;  // the arrow buttons, as big as a tile
@@ -69,14 +70,15 @@ ParticleSystem* Burst(Engine& e, Transform& parent) {
 }  // namespace
 
 BoardKit::BoardKit(Engine& e) : engine(e) {
-  Camera* cam = AddSceneCamera(e);
+  Camera* cam = camera = AddSceneCamera(e);
   pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize, 1.25f);
   // Soft art: a third of the screen's resolution is plenty, and quick to make.
   GameObject* back = e.CreateObject("Background");
-  back->transform().SetPosition({0, 0, 5});
+  const Vec3 middle = cam->transform().position();
+  back->transform().SetPosition({middle.x, middle.y, 5});
   Draw(back,
-       ArtSprite("board_background", cam->orthographicSize * 2 * 16 / 10 * 1.1f,
-                 cam->orthographicSize * 2 * 1.02f, pixelsPerUnit / 3),
+       ArtSprite("board_background", cam->halfWidth() * 2 * 1.1f, cam->orthographicSize * 2 * 1.02f,
+                 pixelsPerUnit / 3),
        SortingLayer::Background, 0);
 
   digits = e.CreateObject("Digits")->AddComponent<Digits>();
@@ -95,12 +97,39 @@ std::shared_ptr<Sprite> BoardKit::ArtOrBlank(const char* name, float w, float h)
 
 LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
                            const Vec3* carryAt) {
+  SlotShape shape;
+  shape.tensBox = tensBox;
+  shape.carryAt = carryAt;
+  return Slot(parent, index, at, shape);
+}
+
+float BoardKit::DigitWidth(float scale) const {
+  float widest = 0;
+  for (int d = 0; d <= 9 && digits; ++d)
+    if (auto sprite = digits->At(d)) widest = std::max(widest, sprite->bounds().width);
+  // Without the font, about the width of a digit of the board's typeface.
+  if (widest <= 0) widest = kDigitHeight * 0.62f;
+  return widest * scale;
+}
+
+float BoardKit::SignWidth(const std::string& text, float height) const {
+  auto sprite =
+      GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit);
+  return sprite ? sprite->bounds().width : height * 0.5f;
+}
+
+LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, const SlotShape& shape) {
+  const bool tensBox = shape.tensBox;
+  const Vec3* carryAt = shape.carryAt;
+  const bool wide = shape.digits > 1 && !tensBox;
+  const float width = wide ? kWideSlotWidth : kSlotSize;
   GameObject* o = engine.CreateObject("Slot" + std::to_string(index), &parent);
   o->transform().SetPosition(at);
   auto* slot = o->AddComponent<LetterSlot>();
   slot->Index = index;
-  auto box = ArtOrBlank("slot_box", kSlotSize, kSlotSize);
-  auto glow = ArtOrBlank("slot_highlight", kSlotSize * 1.45f, kSlotSize * 1.45f);
+  auto box = wide ? ArtOrBlank("slot_box_double", width, kSlotSize)
+                  : ArtOrBlank("slot_box", kSlotSize, kSlotSize);
+  auto glow = ArtOrBlank("slot_highlight", width + kSlotSize * 0.45f, kSlotSize * 1.45f);
   auto mark = ArtOrBlank("exclamation", 0.24f, 0.24f);
   // One box (and its glow, mark and sparkles) at local x.
   auto addBox = [&](float x, const char* suffix) {
@@ -112,7 +141,7 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
     g->transform().SetLocalPosition({x, 0, 0});
     slot->HighLightSprite.push_back(Draw(g, glow, SortingLayer::Board, kGlowOrder, Color::Clear()));
     GameObject* m = engine.CreateObject(std::string("Mark") + suffix, &o->transform());
-    m->transform().SetLocalPosition({x + kSlotSize * 0.42f, kSlotSize * 0.42f, 0});
+    m->transform().SetLocalPosition({x + width / 2 - kSlotSize * 0.08f, kSlotSize * 0.42f, 0});
     slot->ExlamtionPoint.push_back(Draw(m, mark, SortingLayer::Board, kMarkOrder));
     ParticleSystem* p = Burst(engine, o->transform());
     p->transform().SetLocalPosition({x, 0, 0});
@@ -121,13 +150,13 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
   addBox(0, "");
   if (tensBox) addBox(-kSlotSize * 1.08f, "2");
   auto* collider = o->AddComponent<BoxCollider2D>();
-  collider->size = {kSlotSize, kSlotSize};
+  collider->size = {width, kSlotSize};
   slot->audioSource = o->AddComponent<AudioSource>();
   engine.CreateObject("SpritesParent", &o->transform());
   if (carryAt) {
     GameObject* c = engine.CreateObject("CarryBox" + std::to_string(index), &parent);
     c->transform().SetPosition(*carryAt);
-    Draw(c, ArtOrBlank("slot_box", kSlotSize * 0.68f, kSlotSize * 0.68f), SortingLayer::Board,
+    Draw(c, ArtOrBlank("slot_box", shape.carrySize, shape.carrySize), SortingLayer::Board,
          kBoxOrder - 2,
          Color{BoardColors::Waiting.r, BoardColors::Waiting.g, BoardColors::Waiting.b, 0.8f});
     slot->carryPosition = &c->transform();
@@ -142,6 +171,11 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, bool tensBox,
   // A quick swell that settles back to the rest size.
   slot->PopToCurveScale = AnimationCurve({{0, 0, 0, 4}, {0.3f, 1, 0, 0}, {1, 0, -1.5f, 0}});
   slot->DigitFillColor = BoardColors::Ink;
+  slot->DigitScale = kSlotDigitScale;
+  // Two digits side by side stay apart and inside a wide box.
+  slot->DigitDistance = DigitHalfPitch(kSlotDigitScale);
+  // A carried ten comes to rest a little smaller than its box.
+  slot->Carryscale = std::min(slot->Carryscale, shape.carrySize * 0.8f / kDigitHeight);
   slot->digits = digits;
   return slot;
 }
@@ -182,12 +216,39 @@ GameObject* BoardKit::Rule(Transform* parent, float x0, float x1, float y) {
   return o;
 }
 
+namespace {
+// The rail's arrows sit at the ends of the plank, their centres this far in from the screen's
+// edges; the tiles show only between the arrows, with this much room left before each, across
+// which a tile sliding toward an arrow fades out.
+constexpr float kArrowInset = 0.32f;
+constexpr float kArrowClearance = 0.1f;
+// The tile art is drawn 1 x 1 at scale 1 and fills as much of its square as the box art does.
+constexpr float kTileArtSize = 1;
+
+// The spacing of the rail's tiles: about 1.22 tiles, or, where a spacing between 1.1 and 1.3
+// tiles does it, one that puts a tile's centre exactly `reach` from the middle, so that at rest
+// (and after every arrow tap) the tiles that show fill the strip between the arrows.
+float RailSpacing(float reach) {
+  for (int m = 1; m < 30; ++m) {
+    const float spacing = reach / static_cast<float>(m);
+    if (spacing > kTileSize * 1.3f) continue;
+    if (spacing >= kTileSize * 1.1f) return spacing;
+    break;
+  }
+  return kTileSize * 1.22f;
+}
+}  // namespace
+
 DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   Engine& e = engine;
-  // The strip the tiles lie on does not move; the tiles slide along it.
+  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
+                                               static_cast<float>(e.screenHeight())
+                                         : 2.69f;
+  const float arrowX = half - kArrowInset;
+  // The strip the tiles lie on does not move; the tiles slide along it. It spans the screen.
   GameObject* strip = e.CreateObject("RailStrip");
   strip->transform().SetPosition({0, kRailY, 1});
-  Draw(strip, ArtOrBlank("rail", 5.6f, 0.78f), SortingLayer::Board, 0);
+  Draw(strip, ArtOrBlank("rail", 2 * half + 0.2f, 0.78f), SortingLayer::Board, 0);
 
   GameObject* templates = e.CreateObject("Templates");
   templates->SetActive(false);
@@ -207,6 +268,8 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   owner->aus = ownerObject->AddComponent<AudioSource>();
   owner->DraggableTakeClip = BoardSound("pick_up");
   owner->DraggableReleaseClip = BoardSound("release");
+  // A tile sitting on a slot covers the box and no more.
+  owner->SnappingScale = kSlotSize / kTileArtSize;
 
   GameObject* railObject = e.CreateObject("Rail", &ownerObject->transform());
   railObject->transform().SetPosition({0, kRailY, 0});
@@ -222,24 +285,25 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->StartNumber = start;
   rail->EndNumber = end;
   rail->numberScale = kTileSize;
-  rail->offset = kTileSize * 1.22f;
   rail->DigitFillColor = BoardColors::Ink;
   rail->DigitScale = 1.05f;
   rail->digits = digits;
   rail->DraggableLetterPrefab = tile->GetComponent<DraggableLetter>();
+  rail->windowMax = arrowX - kArrowSize / 2 - kArrowClearance;
+  rail->windowMin = -rail->windowMax;
+  rail->fadeWidth = kArrowClearance;
+  rail->offset = RailSpacing(rail->windowMax - kTileSize / 2);
 
-  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
-                                               static_cast<float>(e.screenHeight())
-                                         : 2.69f;
   for (int side = -1; side <= 1; side += 2) {
     GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");
-    b->transform().SetPosition({static_cast<float>(side) * (half - 0.42f), kRailY, -0.1f});
+    b->transform().SetPosition({static_cast<float>(side) * arrowX, kRailY, -0.1f});
     Draw(b, ArtOrBlank(side < 0 ? "arrow_left" : "arrow_right", kArrowSize, kArrowSize),
          SortingLayer::Ui, 0);
     b->AddComponent<CircleCollider2D>()->radius = kArrowSize * 0.55f;
     auto* button = b->AddComponent<DraggableLettersSliderMoveButton>();
     button->slider = rail;
-    button->move = static_cast<float>(-side) * 2.0f;  // the left arrow brings smaller numbers in
+    // Three tiles a tap; the left arrow brings smaller numbers in.
+    button->move = static_cast<float>(-side) * 3 * rail->offset;
   }
   return rail;
 }

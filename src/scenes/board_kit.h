@@ -30,10 +30,25 @@ inline constexpr Color Right = Color::Rgb(0x7ed957);    // answered
 inline constexpr Color Waiting = Color::Rgb(0xc9ced6);  // not reachable yet
 }  // namespace BoardColors
 
+// An answer slot's boxes: one box for a one-digit value, a wider one for a two-digit value
+// shown in full, or a tens box beside the units box; and a carry box above the next column.
+struct SlotShape {
+  int digits = 1;                 // 2: one wide box that shows a two-digit value inside it
+  bool tensBox = false;           // a second box on the left for the tens of a column result
+  const Vec3* carryAt = nullptr;  // where the carry box sits (world), none when null
+  float carrySize = 0.42f;        // the carry box's side
+};
+
+// Sizes of the pieces, world units.
+inline constexpr float kSlotSize = 0.62f;       // an answer box, about 18 % of the screen's height
+inline constexpr float kWideSlotWidth = 0.96f;  // a box for two digits
+inline constexpr float kSlotDigitScale = 0.8f;  // digits written into a box (LetterSlot default)
+
 // What the pieces of one board share; made once per scene build.
 struct BoardKit {
   Engine& engine;
-  float pixelsPerUnit;  // texels per world unit for crisp art on this screen
+  class Camera* camera = nullptr;  // the scene's camera (scene_catalog.h: what it sees)
+  float pixelsPerUnit;             // texels per world unit for crisp art on this screen
   Digits* digits = nullptr;
   LetterSlotStatusDetails* idleLook = nullptr;
   LetterSlotStatusDetails* errorLook = nullptr;
@@ -47,6 +62,21 @@ struct BoardKit {
   // `carryAt` (when given) a small carry box there.
   LetterSlot* Slot(Transform& parent, int index, Vec3 at, bool tensBox = false,
                    const Vec3* carryAt = nullptr);
+  // The same with every option of its shape.
+  LetterSlot* Slot(Transform& parent, int index, Vec3 at, const SlotShape& shape);
+  // The widest ink of a digit (0-9) at `scale`, world units.
+  float DigitWidth(float scale) const;
+  // Half the distance between the centres of two digits written side by side at `scale`:
+  // the widest digit and a little air (the glyphs are centred on their ink, so a narrow "1"
+  // already stands apart).
+  float DigitHalfPitch(float scale) const { return DigitWidth(scale) * 0.56f; }
+  // The ink width of a number of up to three digits (`count`) drawn by an operand at `scale` whose
+  // DigitDistance is DigitHalfPitch(scale) (the outer digits that far from the centre).
+  float NumberWidth(int count, float scale) const {
+    return DigitWidth(scale) + (count > 1 ? 2 * DigitHalfPitch(scale) : 0);
+  }
+  // The ink width of `text` drawn by Sign at `height`.
+  float SignWidth(const std::string& text, float height) const;
   // An operand number under `parent` at world `at`, its digits `columnWidth` apart.
   FixedNumber* Operand(Transform& parent, int index, Vec3 at, int number, float columnWidth);
   // A sign or word drawn in ink ("+", "−", "=").

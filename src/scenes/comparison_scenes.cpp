@@ -5,6 +5,7 @@
 
 #include "arithmetic/fixed_number.h"
 #include "arithmetic/letter_game_manager.h"
+#include "arithmetic/level_catalogue.h"
 #include "board/draggable_letter.h"
 #include "board/draggable_letters_manager.h"
 #include "board/letter_slots_manager.h"
@@ -18,7 +19,7 @@
 #include "platform/renderer.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/level_frame.h"
-#include "shell/scene_names.h"
+#include "scenes/line_layout.h"
 #include "words/number_sprite_generator.h"
 #include "words/sprites_list.h"
 
@@ -58,24 +59,21 @@ struct Relation {
 // Left to right as on a number line: smaller, the same, larger.
 constexpr Relation kRelations[] = {{"Less", "<", 1}, {"Equal", "=", 0}, {"Greater", ">", 2}};
 
-// One level's board.
-struct ComparisonLevel {
-  NumberGameType type;
-  bool sum;              // a number against a sum (operands 0 + 1), the number (operand 2) first
-  bool pictures;         // counting pictures under every term
+// How a comparison board draws its terms.
+struct TermLook {
   float digitScale;      // operand digits, 0.55 units tall at 1
-  float columnWidth;     // from tens to units
   float pictureSpacing;  // the distance of the compact pattern
   float pictureScale;
 };
 
-constexpr ComparisonLevel kLevels[] = {
-    {NumberGameType::Comp_level1, false, true, 0.95f, 0.44f, 0.72f, 0.85f},
-    {NumberGameType::Comp_level2, false, false, 1.2f, 0.52f, 0, 0},
-    {NumberGameType::Comp_level3, true, true, 0.9f, 0.42f, 0.52f, 0.62f},
-    {NumberGameType::Comp_level4, true, false, 0.9f, 0.42f, 0, 0},
-    {NumberGameType::Comp_level5, false, false, 1.2f, 0.52f, 0, 0},
-};
+TermLook LookOf(const BoardShape& board) {
+  const bool sum = board.kind == BoardKind::ComparisonWithSum;
+  if (board.pictures) return sum ? TermLook{0.9f, 0.52f, 0.62f} : TermLook{0.95f, 0.72f, 0.85f};
+  return {sum ? 0.9f : 1.2f, 0, 0};
+}
+
+constexpr float kGap = 0.3f;  // between a term and the slot or the "+"
+constexpr float kPlusHeight = 0.42f;
 
 // The "<", "=" or ">" sign, all three at the size that makes "<" `ink` units tall.
 std::shared_ptr<Sprite> SignSprite(const BoardKit& kit, const Relation& r, float ink) {
@@ -130,47 +128,59 @@ void PictureList(BoardKit& kit) {
 }
 
 // A term of the exercise at x on the line, with its pictures (when the level counts) below.
-void Term(BoardKit& kit, const LevelFrame& f, const ComparisonLevel& level, int index, float x,
+void Term(BoardKit& kit, const LevelFrame& f, const BoardShape& board, Row row, float x,
           float rowY) {
-  FixedNumber* n = kit.Operand(f.game->transform(), index, {x, rowY, 0}, -1, level.columnWidth);
-  n->DigitScale = level.digitScale;
-  if (!level.pictures) return;
+  const TermLook look = LookOf(board);
+  FixedNumber* n = kit.Operand(f.game->transform(), board.Operand(row), {x, rowY, 0}, -1,
+                               2 * kit.DigitHalfPitch(look.digitScale));
+  n->DigitScale = look.digitScale;
+  if (!board.pictures) return;
   n->gameObject().AddComponent<NumberSpriteGenerator>();
   n->DrawSprites = true;
-  n->SpriteDistance = level.pictureSpacing;
-  n->SpriteScale = level.pictureScale;
+  n->SpriteDistance = look.pictureSpacing;
+  n->SpriteScale = look.pictureScale;
   n->SpritesParents->SetPosition({x, kPicturesY, 0});
-}
-
-void BuildComparison(Engine& engine, const ComparisonLevel& level) {
-  BoardKit kit(engine);
-  const LevelFrame f = BuildLevelFrame(kit, level.type, /*rail=*/false);
-  const float rowY = level.pictures ? kRowWithPictures : kRowPlain;
-  Transform& slots = f.slots->transform();
-  if (level.sum) {
-    // b  [ ]  a + c: the single number is the first term.
-    Term(kit, f, level, 2, -1.68f, rowY);
-    kit.Slot(slots, 0, {-0.68f, rowY, 0});
-    Term(kit, f, level, 0, 0.32f, rowY);
-    kit.Sign(&f.game->transform(), "+", {0.98f, rowY, 0}, 0.42f);
-    Term(kit, f, level, 1, 1.68f, rowY);
-  } else {
-    // a  [ ]  b
-    Term(kit, f, level, 0, -1.4f, rowY);
-    kit.Slot(slots, 0, {0, rowY, 0});
-    Term(kit, f, level, 1, 1.4f, rowY);
-  }
-  if (level.pictures) PictureList(kit);
-  RelationTiles(kit);
 }
 
 }  // namespace
 
-void RegisterComparisonScenes() {
-  for (const ComparisonLevel& level : kLevels) {
-    Engine::RegisterScene(AspectRatioSceneName::GetSceneName(EnumName(level.type)),
-                          [level](Engine& e) { BuildComparison(e, level); });
+void BuildComparison(Engine& engine, const LevelRow& level) {
+  const BoardShape& board = level.board;
+  BoardKit kit(engine);
+  const LevelFrame f = BuildLevelFrame(kit, level.type, /*rail=*/false);
+  const float rowY = board.pictures ? kRowWithPictures : kRowPlain;
+  const TermLook look = LookOf(board);
+  // The widest pattern (ten pictures): two distances and a picture.
+  const float room =
+      board.pictures ? 2 * look.pictureSpacing + kPictureSize * look.pictureScale : 0;
+  auto term = [&](Row row) {
+    return LineItem{kit.NumberWidth(board.DigitsOf(row), look.digitScale), false, room};
+  };
+  const LineItem slot{kSlotSize, false, board.pictures ? kSlotSize : 0};
+  Transform& slots = f.slots->transform();
+  if (board.kind == BoardKind::ComparisonWithSum) {
+    // b  [ ]  a + c: the single number is the first term.
+    const LineItem line[] = {term(Row::Third),
+                             slot,
+                             term(Row::First),
+                             {kit.SignWidth("+", kPlusHeight), true},
+                             term(Row::Second)};
+    const std::vector<float> x = LayLine(line, kGap, 0.12f);
+    Term(kit, f, board, Row::Third, x[0], rowY);
+    kit.Slot(slots, SlotOf(Place::Units), {x[1], rowY, 0});
+    Term(kit, f, board, Row::First, x[2], rowY);
+    kit.Sign(&f.game->transform(), "+", {x[3], rowY, 0}, kPlusHeight);
+    Term(kit, f, board, Row::Second, x[4], rowY);
+  } else {
+    // a  [ ]  b
+    const LineItem line[] = {term(Row::First), slot, term(Row::Second)};
+    const std::vector<float> x = LayLine(line, 2 * kGap, 0.2f);
+    Term(kit, f, board, Row::First, x[0], rowY);
+    kit.Slot(slots, SlotOf(Place::Units), {x[1], rowY, 0});
+    Term(kit, f, board, Row::Second, x[2], rowY);
   }
+  if (board.pictures) PictureList(kit);
+  RelationTiles(kit);
 }
 
 }  // namespace sprout

@@ -11,7 +11,10 @@
 
 namespace sprout {
 
-// Registers the scenes Comp_level1 … Comp_level5.
-void RegisterComparisonScenes();
+class Engine;
+struct LevelRow;
+
+// The board of a Comparison or ComparisonWithSum row of the level table.
+void BuildComparison(Engine& engine, const LevelRow& level);
 
 }  // namespace sprout

@@ -7,6 +7,7 @@
 #include "content/celebration_sounds.h"
 #include "content/glyphs.h"
 #include "platform/audio_source.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particle_system.h"
 #include "platform/physics2d.h"
@@ -46,9 +47,10 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
   f.slots->digits = kit.digits;
   if (withRail) f.rail = kit.Rail(0, 9);
 
-  const float top = 1.68f - 0.36f;
-  const float right =
-      1.68f * static_cast<float>(e.screenWidth()) / static_cast<float>(e.screenHeight()) - 0.36f;
+  // The buttons keep to the top corners of whatever the camera sees.
+  const Camera* cam = kit.camera;
+  const float top = (cam ? cam->transform().position().y + cam->orthographicSize : 1.68f) - 0.36f;
+  const float right = (cam ? cam->halfWidth() : 2.69f) - 0.36f;
   Button(kit, "Home", "\xF0\x9F\x8F\xA0", {-right, top, -0.1f})
       ->AddComponent<ButtonGoToScene>()
       ->SceneName = "IntroScene";

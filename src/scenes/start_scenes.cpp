@@ -1,12 +1,17 @@
 #include "scenes/start_scenes.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "arithmetic/level_catalogue.h"
 #include "content/art.h"
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/inspect.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/board_kit.h"
@@ -18,25 +23,89 @@ namespace sprout {
 
 namespace {
 
-struct Family {
-  const char* sign;  // what the child sees on every card of the row
-  const char* base;  // scene base name before the level number
+// The look of a family's cards.
+struct FamilyLook {
+  LevelFamily family;
   Color color;
-  int levels;
+};
+constexpr FamilyLook kFamilies[] = {
+    {LevelFamily::Addition, Color::Rgb(0x7ed957)},
+    {LevelFamily::Comparison, Color::Rgb(0x6ec6ff)},
+    {LevelFamily::Subtraction, Color::Rgb(0xffa94d)},
+    {LevelFamily::Multiplication, Color::Rgb(0xf783ac)},
+    {LevelFamily::Division, Color::Rgb(0xb197fc)},
 };
 
-// The arithmetic levels, one row a family, each card a big sign and its level number.
-constexpr Family kFamilies[] = {
-    {"+", "Add_level", Color::Rgb(0x7ed957), 9},
-    {"<", "Comp_level", Color::Rgb(0x6ec6ff), 5},
-    {"\xE2\x88\x92", "Sub_level", Color::Rgb(0xffa94d), 6},
+constexpr float kCardAspect = 1.8f;   // a card is this much wider than tall
+constexpr float kCardStep = 1.12f;    // from card to card, as a part of its size
+constexpr float kFamilyGap = 0.35f;   // extra space between two families' rows, part of a card
+constexpr float kLargestCard = 0.6f;  // card height on a roomy screen
+constexpr float kHeader = 0.55f;      // the sprout's band at the top
+constexpr float kMargin = 0.15f;
+
+// The cards of every family with playable levels, in table order.
+std::vector<std::vector<const LevelRow*>> PlayableByFamily() {
+  std::vector<std::vector<const LevelRow*>> rows;
+  for (const FamilyLook& f : kFamilies) {
+    std::vector<const LevelRow*> cards;
+    for (const LevelRow& level : LevelCatalogue())
+      if (level.family == f.family && level.Playable()) cards.push_back(&level);
+    if (!cards.empty()) rows.push_back(std::move(cards));
+  }
+  return rows;
+}
+
+struct Grid {
+  int columns = 1;
+  float card = 0;  // card height
 };
 
-// Scene base names of the addition row, whose levels 1 and 2 come in two variants.
-std::string LevelName(const Family& f, int i) {
-  if (std::string(f.base) != "Add_level") return f.base + std::to_string(i + 1);
-  static const char* add[] = {"1", "1b", "2", "2b", "3", "4", "5", "6", "7"};
-  return f.base + std::string(add[i]);
+// The most cards a row holds and the card size that fit every family into width × height.
+Grid FitGrid(const std::vector<std::vector<const LevelRow*>>& families, float width, float height) {
+  std::size_t widest = 1;
+  for (const auto& f : families) widest = std::max(widest, f.size());
+  Grid best;
+  for (int c = 1; c <= static_cast<int>(widest); ++c) {
+    float lines = 0;
+    for (const auto& f : families)
+      lines += static_cast<float>((static_cast<int>(f.size()) + c - 1) / c) * kCardStep;
+    lines += kFamilyGap * static_cast<float>(families.size() - 1);
+    const float card = std::min(
+        {kLargestCard, width / (static_cast<float>(c) * kCardAspect * kCardStep), height / lines});
+    if (card > best.card) best = {c, card};
+  }
+  return best;
+}
+
+Color FamilyColor(LevelFamily family) {
+  for (const FamilyLook& f : kFamilies)
+    if (f.family == family) return f.color;
+  return Color::White();
+}
+
+void Card(Engine& engine, Transform& menu, const LevelRow& level, Vec3 at, float height, float ppu,
+          const std::shared_ptr<Sprite>& face) {
+  const std::string name = EnumName(level.type);
+  GameObject* o = engine.CreateObject(name, &menu);
+  o->transform().SetPosition(at);
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = face;
+  r->color = FamilyColor(level.family);
+  r->sortingLayer = SortingLayer::Board;
+  o->AddComponent<BoxCollider2D>()->size = {height * kCardAspect, height};
+  o->AddComponent<ButtonGoToScene>()->SceneName = name;
+  // The example of the level, as big as the card lets it be.
+  GameObject* label = engine.CreateObject("Label", &o->transform());
+  auto* l = label->AddComponent<SpriteRenderer>();
+  l->sprite = GlyphSprite(level.label, Font::kBold, static_cast<int>(0.4f * height * ppu), ppu);
+  l->color = BoardColors::Ink;
+  l->sortingLayer = SortingLayer::Board;
+  l->sortingOrder = 1;
+  if (!l->sprite) return;
+  const Rect ink = l->sprite->bounds();
+  const float fit = std::min({1.0f, 0.8f * height * kCardAspect / std::max(ink.width, 1e-3f),
+                              0.55f * height / std::max(ink.height, 1e-3f)});
+  label->transform().SetLocalScale({fit, fit, 1});
 }
 
 }  // namespace
@@ -49,52 +118,48 @@ void BuildStartScene(Engine& engine) {
 void BuildIntroScene(Engine& engine) {
   Camera* cam = AddSceneCamera(engine);
   const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
+  const Vec3 centre = cam->transform().position();
   GameObject* back = engine.CreateObject("Background");
-  back->transform().SetPosition({0, 0, 5});
+  back->transform().SetPosition({centre.x, centre.y, 5});
   auto* backdrop = back->AddComponent<SpriteRenderer>();
-  backdrop->sprite = ArtSprite("board_background", 5.9f, 3.43f, ppu / 3);
+  backdrop->sprite = ArtSprite("board_background", cam->halfWidth() * 2.2f,
+                               cam->orthographicSize * 2.04f, ppu / 3);
   backdrop->sortingLayer = SortingLayer::Background;
 
   // The game's little sprout greets the child above the cards.
   GameObject* sprout = engine.CreateObject("Sprout");
-  sprout->transform().SetPosition({0, 1.42f, 0});
+  sprout->transform().SetPosition(
+      {centre.x, centre.y + cam->orthographicSize - kHeader / 2 - 0.02f, 0});
   auto* leaf = sprout->AddComponent<SpriteRenderer>();
   leaf->sprite = GlyphSprite("\xF0\x9F\x8C\xB1", Font::kEmoji, static_cast<int>(0.36f * ppu), ppu);
   leaf->sortingLayer = SortingLayer::Board;
 
-  // Until the balloon pages arrive the menu is a plain grid of level cards.
+  // Until the balloon pages arrive the menu is a grid of level cards, a family a block.
   GameObject* menu = engine.CreateObject("Menu");
-  constexpr float kCard = 0.5f, kStep = 0.58f;
-  auto card = ArtSprite("tile", kCard, kCard, ppu);
-  float y = 0.82f;
-  for (const Family& f : kFamilies) {
-    for (int i = 0; i < f.levels; ++i) {
-      GameObject* o = engine.CreateObject(LevelName(f, i), &menu->transform());
-      o->transform().SetPosition(
-          {(static_cast<float>(i) - static_cast<float>(f.levels - 1) / 2) * kStep, y, 0});
-      auto* r = o->AddComponent<SpriteRenderer>();
-      r->sprite = card;
-      r->color = f.color;
-      r->sortingLayer = SortingLayer::Board;
-      o->AddComponent<BoxCollider2D>()->size = {kCard, kCard};
-      o->AddComponent<ButtonGoToScene>()->SceneName = LevelName(f, i);
-      GameObject* sign = engine.CreateObject("Sign", &o->transform());
-      sign->transform().SetLocalPosition({-0.06f, 0.04f, 0});
-      auto* s = sign->AddComponent<SpriteRenderer>();
-      s->sprite = GlyphSprite(f.sign, Font::kBold, static_cast<int>(0.3f * ppu), ppu);
-      s->color = BoardColors::Ink;
-      s->sortingLayer = SortingLayer::Board;
-      s->sortingOrder = 1;
-      GameObject* level = engine.CreateObject("Level", &o->transform());
-      level->transform().SetLocalPosition({0.14f, -0.13f, 0});
-      auto* l = level->AddComponent<SpriteRenderer>();
-      l->sprite =
-          GlyphSprite(std::to_string(i + 1), Font::kBold, static_cast<int>(0.16f * ppu), ppu);
-      l->color = Color{1, 1, 1, 0.95f};
-      l->sortingLayer = SortingLayer::Board;
-      l->sortingOrder = 1;
+  const auto families = PlayableByFamily();
+  const Vec3 middle = cam->transform().position();
+  const float top = middle.y + cam->orthographicSize - kHeader;
+  const float bottom = middle.y - cam->orthographicSize + kMargin;
+  const Grid grid = FitGrid(families, 2 * (cam->halfWidth() - kMargin), top - bottom);
+  const float step = grid.card * kCardStep;
+  const auto face = ArtSprite("tile", grid.card * kCardAspect, grid.card, ppu);
+  // Centre the block of rows in the space under the sprout.
+  float used = 0;
+  for (const auto& f : families)
+    used += static_cast<float>((static_cast<int>(f.size()) + grid.columns - 1) / grid.columns);
+  used = used * step + kFamilyGap * grid.card * static_cast<float>(families.size() - 1);
+  float y = (top + bottom) / 2 + used / 2 - step / 2;
+  for (const auto& f : families) {
+    for (std::size_t i = 0; i < f.size(); i += static_cast<std::size_t>(grid.columns)) {
+      const std::size_t n = std::min(f.size() - i, static_cast<std::size_t>(grid.columns));
+      for (std::size_t k = 0; k < n; ++k) {
+        const float x =
+            (static_cast<float>(k) - static_cast<float>(n - 1) / 2) * step * kCardAspect;
+        Card(engine, menu->transform(), *f[i + k], {middle.x + x, y, 0}, grid.card, ppu, face);
+      }
+      y -= step;
     }
-    y -= 0.85f;
+    y -= kFamilyGap * grid.card;
   }
 }
 

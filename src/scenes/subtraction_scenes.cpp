@@ -10,36 +10,41 @@
 #include "arithmetic/fixed_number_subtract_borrow_diagonal.h"
 #include "arithmetic/fixed_number_subtract_borrow_neighbour.h"
 #include "arithmetic/letter_game_manager.h"
+#include "arithmetic/level_catalogue.h"
 #include "board/letter_slots_manager.h"
+#include "content/digit_sprites.h"
 #include "platform/engine.h"
 #include "platform/physics2d.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
+#include "scenes/column_geometry.h"
 #include "scenes/level_frame.h"
-#include "shell/scene_names.h"
+#include "scenes/line_layout.h"
 
 namespace sprout {
 
 namespace {
 
+std::size_t Idx(int k) {
+  return static_cast<std::size_t>(k);
+}
+
 // The one-line levels: "A − B = [ ]" across the middle of the board.
 constexpr float kLineY = 0.12f;
 constexpr float kLineDigitScale = 1.1f;  // bigger than the column digits: only two numbers
-constexpr float kLineDigitPitch = 0.38f;
+constexpr float kLineSignGap = 0.24f;
 
-// The column levels. A column is much wider than an answer slot (0.62): a borrow writes a red
-// leading one left of a top digit and a superscript at the upper right of its left neighbour
-// (0.44 right of and 0.44 above that digit's centre), and both must stand clear of each other.
-constexpr float kPitch = 1.05f;
-constexpr float kTopY = 0.72f;    // its superscripts reach about 1.25, between the top buttons
-constexpr float kBottomY = 0.1f;  // its superscripts sit between the rows, between the columns
-constexpr float kRuleY = -0.2f;
-constexpr float kSlotY = -0.57f;
+// The column levels. A borrow writes small marks in the column's own space: a leading one left
+// of a top digit, a minus-one (or the 9 of a lent zero) above it, a plus-one at the upper left
+// of a bottom digit; so the columns stand wide apart and the top row has room above it.
+constexpr float kPitch = 0.96f;
 constexpr float kColumnDigitScale = 0.8f;
+constexpr float kRowPitch = 0.56f;    // bottom row to top row: room for a plus-one between
 constexpr float kSignHeight = 0.75f;  // the "−" glyph is short: a taller font makes it wide
-// Where a borrow's red leading one goes: this far left of the digit it belongs to.
-constexpr float kLeadingOne = 0.26f;
+constexpr float kSignGap = 0.22f;
+// The units column stays left of the next / previous buttons in the top right corner.
+constexpr float kUnitsRightmost = 1.15f;
 // A top digit's tap target and halo: a little smaller than a column, so neighbours never touch.
 constexpr float kTapSize = 0.66f;
 constexpr int kHaloOrder = 3;  // under the digits, which draw one order above it
@@ -61,29 +66,32 @@ std::shared_ptr<Sprite> Halo(float size, float pixelsPerUnit) {
   return Sprite::Create(texture, {0.5f, 0.5f}, static_cast<float>(texels) / size);
 }
 
-int ColumnsOf(NumberGameType type) {
-  switch (type) {
-    case NumberGameType::Sub_level5:
-      return 3;
-    case NumberGameType::Sub_level6:
-      return 4;
-    default:
-      return 2;
-  }
-}
+}  // namespace
 
-void BuildLine(BoardKit& kit, const LevelFrame& f) {
+void BuildDifferenceLine(Engine& engine, const LevelRow& level) {
+  BoardKit kit(engine);
+  const LevelFrame f = BuildLevelFrame(kit, level.type);
   Transform& game = f.game->transform();
-  Transform& board = f.slots->transform();
-  const float a = -1.72f, minus = -0.86f, b = 0, equals = 0.86f, slot = 1.62f;
-  for (auto [index, x] : {std::pair{0, a}, std::pair{1, b}}) {
-    FixedNumber* n = kit.Operand(game, index, {x, kLineY, 0}, -1, kLineDigitPitch);
+  const float slot = level.board.answerDigits > 1 ? kWideSlotWidth : kSlotSize;
+  const LineItem line[] = {{kit.NumberWidth(level.board.DigitsOf(Row::First), kLineDigitScale)},
+                           {kit.SignWidth("\u2212", kSignHeight), true},
+                           {kit.NumberWidth(level.board.DigitsOf(Row::Second), kLineDigitScale)},
+                           {kit.SignWidth("=", kSignHeight), true},
+                           {slot}};
+  const std::vector<float> x = LayLine(line, kLineSignGap, 0);
+  for (auto [row, k] : {std::pair{Row::First, 0}, std::pair{Row::Second, 2}}) {
+    FixedNumber* n = kit.Operand(game, level.board.Operand(row), {x[Idx(k)], kLineY, 0}, -1,
+                                 2 * kit.DigitHalfPitch(kLineDigitScale));
     n->DigitScale = kLineDigitScale;
   }
-  kit.Sign(&game, "\u2212", {minus, kLineY, 0}, kSignHeight);
-  kit.Sign(&game, "=", {equals, kLineY, 0}, kSignHeight);
-  kit.Slot(board, 0, {slot, kLineY, 0});
+  kit.Sign(&game, "\u2212", {x[1], kLineY, 0}, kSignHeight);
+  kit.Sign(&game, "=", {x[3], kLineY, 0}, kSignHeight);
+  SlotShape shape;
+  shape.digits = level.board.answerDigits;
+  kit.Slot(f.slots->transform(), SlotOf(Place::Units), {x[4], kLineY, 0}, shape);
 }
+
+namespace {
 
 // Gives top digit `top` its halo, its tap target and both borrowing helpers.
 void AddBorrowing(BoardKit& kit, FixedNumber* top, int column, FixedNumber* bottom,
@@ -114,57 +122,48 @@ void AddBorrowing(BoardKit& kit, FixedNumber* top, int column, FixedNumber* bott
   neighbour->BorrowDiag_Neighbor2 = secondTop;
 }
 
-void BuildColumns(BoardKit& kit, const LevelFrame& f, int columns) {
+}  // namespace
+
+void BuildColumnDifference(Engine& engine, const LevelRow& level) {
+  const BoardShape& board = level.board;
+  BoardKit kit(engine);
+  const LevelFrame f = BuildLevelFrame(kit, level.type);
+  // The grey slots under the other columns wait their turn; the open one is yellow enough.
+  f.slots->ShowExlamationPoint = false;
   Transform& game = f.game->transform();
-  Transform& board = f.slots->transform();
+  const int columns = board.columns;
+  const float halfDigit = kDigitHeight * kColumnDigitScale / 2;
+  const float sign = kit.SignWidth("\u2212", kSignHeight);
+  const float signOut = kit.DigitWidth(kColumnDigitScale) / 2 + kSignGap + sign / 2;
   // Centre the block from the minus sign to the units slot.
-  const float span = static_cast<float>(columns - 1) * kPitch;
-  const float units = (span + 0.6f - 0.31f) / 2;
+  const float span = static_cast<float>(columns - 1) * kPitch + signOut + sign / 2 + kSlotSize / 2;
+  const float units = std::min(span / 2 - kSlotSize / 2, kUnitsRightmost);
   auto x = [&](int column) { return units - static_cast<float>(column) * kPitch; };
+  const float ruleY = kColumnSlotY + kSlotSize / 2 + 0.06f;
+  const float bottomY = ruleY + halfDigit + 0.06f;
+  const float topY = bottomY + kRowPitch;
 
   std::vector<FixedNumber*> top, bottom;
-  for (int row = 0; row < 2; ++row)
+  for (Row row : {Row::First, Row::Second})
     for (int k = 0; k < columns; ++k) {
-      FixedNumber* n = kit.Operand(game, row * columns + k, {x(k), row == 0 ? kTopY : kBottomY, 0},
-                                   -1, 2 * kLeadingOne);
+      FixedNumber* n = kit.Operand(game, board.Operand(row, PlaceOf(k)),
+                                   {x(k), row == Row::First ? topY : bottomY, 0}, -1,
+                                   2 * kit.DigitHalfPitch(kColumnDigitScale));
       n->DigitScale = kColumnDigitScale;
-      (row == 0 ? top : bottom).push_back(n);
+      (row == Row::First ? top : bottom).push_back(n);
     }
   auto at = [](const std::vector<FixedNumber*>& v, int k) {
     return k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : nullptr;
   };
   for (int k = 0; k < columns; ++k)
-    AddBorrowing(kit, top[static_cast<std::size_t>(k)], k, bottom[static_cast<std::size_t>(k)],
-                 at(top, k + 1), at(top, k + 2), at(bottom, k + 1), f.slots);
+    AddBorrowing(kit, top[Idx(k)], SlotOf(PlaceOf(k)), bottom[Idx(k)], at(top, k + 1),
+                 at(top, k + 2), at(bottom, k + 1), f.slots);
 
   const float left = x(columns - 1);
-  kit.Sign(&game, "\u2212", {left - 0.6f, kBottomY, 0}, kSignHeight);
-  kit.Rule(&game, left - 0.8f, units + 0.36f, kRuleY);
-  for (int k = 0; k < columns; ++k) kit.Slot(board, k, {x(k), kSlotY, 0});
-}
-
-}  // namespace
-
-void BuildSubtractionScene(Engine& engine, NumberGameType type) {
-  BoardKit kit(engine);
-  const LevelFrame f = BuildLevelFrame(kit, type);
-  if (type == NumberGameType::Sub_level1 || type == NumberGameType::Sub_level2) {
-    BuildLine(kit, f);
-  } else {
-    // The grey slots under the other columns wait their turn; the open one is yellow enough.
-    f.slots->ShowExlamationPoint = false;
-    BuildColumns(kit, f, ColumnsOf(type));
-  }
-}
-
-void RegisterSubtractionScenes() {
-  for (NumberGameType type :
-       {NumberGameType::Sub_level1, NumberGameType::Sub_level2, NumberGameType::Sub_level3,
-        NumberGameType::Sub_level4, NumberGameType::Sub_level5, NumberGameType::Sub_level6}) {
-    const auto name = EnumNames<NumberGameType>::names[static_cast<std::size_t>(type)];
-    Engine::RegisterScene(AspectRatioSceneName::GetSceneName(std::string(name)),
-                          [type](Engine& e) { BuildSubtractionScene(e, type); });
-  }
+  kit.Sign(&game, "\u2212", {left - signOut, bottomY, 0}, kSignHeight);
+  kit.Rule(&game, left - signOut - sign / 2 - 0.05f, units + 0.36f, ruleY);
+  for (int k = 0; k < columns; ++k)
+    kit.Slot(f.slots->transform(), SlotOf(PlaceOf(k)), {x(k), kColumnSlotY, 0});
 }
 
 }  // namespace sprout

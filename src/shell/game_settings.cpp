@@ -1,23 +1,90 @@
 #include "shell/game_settings.h"
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/log.h"
 #include "platform/settings_store.h"
 
 namespace sprout {
 
+namespace {
+
+constexpr float kDefaultVolume = 0.7f;
+
+std::string Text(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));  // nan, inf, 1000, 0.7
+  return buf;
+}
+
+// A stored volume: absent gives the default quietly; another type, nan or inf gives the default
+// with a log line; anything else is held to 0..1 (a hand-edited file could ask for 1000).
+float StoredVolume(const SettingsStore& store, const char* key) {
+  const settings_file::Value* v = store.Find(key);
+  if (!v) return kDefaultVolume;
+  if (const float* f = std::get_if<float>(v)) return GameSettings::ClampVolume(*f, key);
+  Log::Warning(std::string("settings: ") + key + " is not a number from 0 to 1; using " +
+               Text(kDefaultVolume));
+  return kDefaultVolume;
+}
+
+int StoredInt(const SettingsStore& store, const char* key) {
+  const settings_file::Value* v = store.Find(key);
+  if (!v) return 0;
+  if (const int* i = std::get_if<int>(v)) return *i;
+  Log::Warning(std::string("settings: ") + key + " is not a whole number; using 0");
+  return 0;
+}
+
+}  // namespace
+
+float GameSettings::ClampVolume(float v, const char* what) {
+  if (!std::isfinite(v)) {
+    Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is not a volume; using " +
+                 Text(kDefaultVolume));
+    return kDefaultVolume;
+  }
+  if (v >= 0 && v <= 1) return v;
+  const float held = v < 0 ? 0.0f : 1.0f;
+  Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is outside 0 to 1; using " +
+               Text(held));
+  return held;
+}
+
+void GameSettings::SetEffectsVolume(float v) {
+  EffectsVolume = ClampVolume(v, "EffectsVolume");
+}
+
+void GameSettings::SetVoiceVolume(float v) {
+  VoiceVolume = ClampVolume(v, "VoiceVolume");
+}
+
 void GameSettings::ReadSettings() {
   SettingsStore& store = Prefs();
-  EffectsVolume = store.GetFloat("EffectsVolume", 0.7f);
-  VoiceVolume = store.GetFloat("VoiceVolume", 0.7f);
-  SubstractionsStyle = store.GetInt("SubstractionsStyle", 0);
-  DivisionStyle = store.GetInt("DivisionStyle", 0);
+  EffectsVolume = StoredVolume(store, "EffectsVolume");
+  VoiceVolume = StoredVolume(store, "VoiceVolume");
+  SubstractionsStyle = StoredInt(store, "SubstractionsStyle");
+  DivisionStyle = StoredInt(store, "DivisionStyle");
 }
 
 void GameSettings::SaveSettings() {
   SettingsStore& store = Prefs();
-  store.SetFloat("EffectsVolume", EffectsVolume);
-  store.SetFloat("VoiceVolume", VoiceVolume);
-  store.SetInt("SubstractionsStyle", SubstractionsStyle);
-  store.SetInt("DivisionStyle", DivisionStyle);
+  // A value is written when it differs from what the store gives for its key (its default
+  // when absent): saving what was read changes nothing on disk, so a file that could not be
+  // read this time is not replaced by the defaults the game fell back to.
+  auto saveFloat = [&](const char* key, float v) {
+    if (store.Find(key) || v != kDefaultVolume) store.SetFloat(key, v);
+  };
+  auto saveInt = [&](const char* key, int v) {
+    if (store.Find(key) || v != 0) store.SetInt(key, v);
+  };
+  // Whatever wrote the public values directly, nothing outside 0..1 reaches the file.
+  saveFloat("EffectsVolume", ClampVolume(EffectsVolume, "EffectsVolume"));
+  saveFloat("VoiceVolume", ClampVolume(VoiceVolume, "VoiceVolume"));
+  saveInt("SubstractionsStyle", SubstractionsStyle);
+  saveInt("DivisionStyle", DivisionStyle);
   // Settings change only when the child or a parent picks something on a settings screen, so
   // writing at once is cheap, and a crash or a killed app right after a change loses nothing.
   store.Flush();

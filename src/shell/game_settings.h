@@ -12,15 +12,24 @@
 namespace sprout {
 
 struct GameSettings {
-  // Loads the four stored values, each with its default (0.7, 0.7, 0, 0) when absent.
+  // Loads the four stored values, each with its default (0.7, 0.7, 0, 0) when absent. A stored
+  // value of another type gives the default and a stored volume is held to 0..1 (nan and inf:
+  // the default), with a log line for each.
   static void ReadSettings();
-  // Writes the four stored values to the settings store and flushes it.
+  // Writes the four stored values to the settings store and flushes it. A value that equals its
+  // default and has no key yet is left out, so saving unchanged defaults writes nothing.
   static void SaveSettings();
+  // Set a volume held to 0..1; nan or inf gives the default 0.7. Each correction is logged.
+  static void SetEffectsVolume(float v);
+  static void SetVoiceVolume(float v);
+  // `v` held to 0..1 (nan and inf: 0.7), with a log line naming `what` when it had to change.
+  static float ClampVolume(float v, const char* what);
   // Raises updateVoiceVolume when it has listeners.
   static void UpdateVoiceVolume();
   // Raises updateEffectVolume when it has listeners.
   static void UpdateEffectsVolume();
 
+  // Change the volumes through the setters, which keep them in 0..1 (the sounds read them).
   static inline float EffectsVolume = 0.1f;  // all sound effects, 0..1
   static inline float VoiceVolume = 0.1f;    // the theme music, 0..1
   static inline int SubstractionsStyle = 1;  // non-zero: diagonal borrowing; 0: neighbour borrowing

@@ -1,6 +1,7 @@
 // Runs the real program: command line, the console over a pipe, the settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,13 +34,14 @@ class CliTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs sprout with `args`, feeding `script` on standard input.
-  RunResult Run(const std::string& args, const std::string& script = "") {
+  // Runs sprout with `args`, feeding `script` on standard input (through a pipe when `piped`).
+  RunResult Run(const std::string& args, const std::string& script = "", bool piped = false) {
     fs::path in = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ") + SPROUT_BINARY +
-                      " " + args + " < " + in.string() + " > " + out.string() + " 2> " +
-                      err.string();
+    std::string cmd = (piped ? "cat " + in.string() + " | " : std::string()) +
+                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + SPROUT_BINARY + " " + args +
+                      (piped ? std::string() : " < " + in.string()) + " > " + out.string() +
+                      " 2> " + err.string();
     RunResult r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -143,10 +145,70 @@ TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {
   EXPECT_NE(log.str().find("settings"), std::string::npos) << log.str();
 }
 
+TEST_F(CliTest, AnEditedVolumeFarAboveOneNeverReachesTheSpeakers) {
+  std::ofstream(dir / "config" / "settings.txt")
+      << "# sprout settings 1\nEffectsVolume float 1000\nVoiceVolume float nan\n";
+  RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(),
+                    "scene Add_level1\nframes 30\ndrag 0.75 -1.55 0.75 0 10\nframes 30\nsounds\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto sounds = JsonLines(r.out).at(0);
+  ASSERT_FALSE(sounds.empty());
+  for (auto& s : sounds) {
+    EXPECT_GT(s["volume"].get<double>(), 0) << s;
+    EXPECT_LE(s["volume"].get<double>(), 1) << s;
+  }
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("EffectsVolume 1000 is outside 0 to 1"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("VoiceVolume nan is not a volume"), std::string::npos) << log.str();
+}
+
+TEST_F(CliTest, ASettingsFileLinkedToStandardInputLeavesTheScriptAlone) {
+  fs::create_symlink("/dev/stdin", dir / "config" / "settings.txt");
+  RunResult r = Run(Headless() + " --log " + (dir / "log.txt").string(),
+                    "settings\nframes 2\nsettings\n", /*piped=*/true);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(JsonLines(r.out).size(), 2u) << r.out;
+  EXPECT_TRUE(fs::is_symlink(dir / "config" / "settings.txt")) << "left where it is";
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("not a regular file"), std::string::npos) << log.str();
+}
+
 TEST_F(CliTest, AFailedCommandNamesItsLine) {
   RunResult r = Run(Headless(), "frames 1\nget Nothing.here\nframes 1\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("line 2: "), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, HostileLinesEndTheRunWithOneLineAndStatusTwo) {
+  struct Case {
+    std::string script, reason;
+  } cases[] = {
+      {"scene Add_level4\nset LetterGameManager.coupleIndex 2147483647\nfind Camera\n",
+       "line 2: LetterGameManager.coupleIndex: expected a whole number from 0 to"},
+      {"scene Add_level4\nset LetterGameManager.next -2147483648\n",
+       "line 2: LetterGameManager.next: expected a whole number from -1 to 1"},
+      {"scene Add_level4\nget LetterGameManager.couples[1000000000000000000000000000000]\n",
+       "line 2: list index 1000000000000000000000000000000 out of range"},
+      {"scene IntroScene\nscreenshot /dev/full\n", "line 2: cannot write /dev/full"},
+      {"scene IntroScene\nscreenshot " + (dir / "none" / "x.png").string() + "\n",
+       "line 2: cannot write " + (dir / "none" / "x.png").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunResult r = Run(Headless(), c.script);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // A script that is a folder is refused before anything runs.
+  RunResult r =
+      Run("--headless --script " + dir.string() + " --config-dir " + (dir / "config").string());
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("is a folder"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 TEST_F(CliTest, WithoutADisplayTheWindowedGameSaysSoInOneLine) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/console.h"
@@ -10,6 +14,8 @@
 
 namespace sprout {
 namespace {
+
+namespace fs = std::filesystem;
 
 enum class Mood { Calm, Happy, Sad };
 
@@ -70,10 +76,16 @@ class FakeHost : public ConsoleHost {
   explicit FakeHost(Engine& e) : engine_(e) {}
   void AdvanceFrame() override { engine_.Frame(1.0 / 30.0); }
   double frameTime() const override { return 1.0 / 30.0; }
-  bool Screenshot(const std::string&, std::string& error) override {
-    error = "no screen here";
-    return false;
+  // Writes `picture` to the file when it is set; else fails as a host without a screen does.
+  bool Screenshot(const std::string& path, std::string& error) override {
+    if (picture.empty()) {
+      error = "no screen here";
+      return false;
+    }
+    std::ofstream(path, std::ios::binary) << picture;
+    return true;
   }
+  std::string picture;
   nlohmann::ordered_json TakeSounds() override { return nlohmann::ordered_json::array(); }
   nlohmann::ordered_json StoredSettings() override { return {{"EffectsVolume", 0.7}}; }
 
@@ -100,6 +112,10 @@ class ConsoleTest : public ::testing::Test {
   int Run(const std::string& script) {
     std::istringstream in(script);
     return console.Run(in);
+  }
+  long ErrorLines() const {
+    const std::string text = err.str();
+    return std::count(text.begin(), text.end(), '\n');
   }
   std::vector<nlohmann::ordered_json> Lines() {
     std::vector<nlohmann::ordered_json> v;
@@ -159,6 +175,96 @@ TEST_F(ConsoleTest, DumpCutsLongListsAndSecondsCountFrameTime) {
   EXPECT_EQ(dump["children"][1]["active"], false);
 }
 
+TEST_F(ConsoleTest, DumpRecordsKeepTheirShape) {
+  // Scripts and tools read these keys by name: renaming or reordering one breaks them.
+  ASSERT_EQ(Run("scene ConsoleBoard\ndump\ndump Board\n"), 0) << err.str();
+  auto l = Lines();
+  ASSERT_EQ(l.size(), 2u);
+  auto keys = [](const nlohmann::ordered_json& j) {
+    std::vector<std::string> k;
+    for (auto& [key, value] : j.items()) k.push_back(key);
+    return k;
+  };
+  ASSERT_EQ(keys(l[0]), (std::vector<std::string>{"scene", "objects"}));
+  EXPECT_EQ(l[0]["scene"], "ConsoleBoard_a");
+  const std::vector<std::string> objectKeys{"name",  "active",     "position",
+                                            "scale", "components", "children"};
+  const nlohmann::ordered_json& board = l[1];
+  ASSERT_EQ(keys(board), objectKeys);
+  EXPECT_EQ(board["name"], "Board");
+  EXPECT_EQ(board["active"], true);
+  EXPECT_EQ(board["position"], nlohmann::ordered_json::parse("[0, 0, 0]"));
+  EXPECT_EQ(board["scale"], nlohmann::ordered_json::parse("[1, 1, 1]"));
+  EXPECT_TRUE(board["components"].is_array());
+  ASSERT_EQ(board["children"].size(), 2u);
+  const nlohmann::ordered_json& probe = board["children"][0];
+  ASSERT_EQ(keys(probe), objectKeys);
+  EXPECT_EQ(probe["name"], "Probe");
+  ASSERT_EQ(probe["components"].size(), 1u);
+  const nlohmann::ordered_json& c = probe["components"][0];
+  ASSERT_EQ(keys(c), (std::vector<std::string>{"type", "enabled", "fields"}));
+  EXPECT_EQ(c["type"], "Probe");
+  EXPECT_EQ(c["enabled"], true);
+  EXPECT_EQ(c["fields"]["speed"], 0.7);
+  EXPECT_EQ(c["fields"]["mood"], "Calm");
+  EXPECT_EQ(l[0]["objects"][1], board) << "the whole tree holds the same records";
+}
+
+TEST_F(ConsoleTest, AScreenshotIsWrittenWholeIntoARegularFileOnly) {
+  const fs::path dir = fs::temp_directory_path() / ("sprout-console-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels" +
+                          std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+  host.picture = png;
+  const fs::path good = dir / "good.png";
+  ASSERT_EQ(Run("scene ConsoleBoard\nscreenshot " + good.string() + "\n"), 0) << err.str();
+  std::stringstream written;
+  written << std::ifstream(good, std::ios::binary).rdbuf();
+  EXPECT_EQ(written.str(), png);
+
+  struct Case {
+    const char* name;
+    std::string target, picture, reason;
+  } cases[] = {
+      {"a device", "/dev/full", png, "cannot write /dev/full: not a regular file"},
+      {"a folder", dir.string(), png, "cannot write " + dir.string() + ":"},
+      {"no folder", (dir / "none" / "x.png").string(), png, "No such file or directory"},
+      {"cut short", (dir / "short.png").string(), png.substr(0, 14), "was cut short"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    err.str("");
+    host.picture = c.picture;
+    EXPECT_EQ(Run("screenshot " + c.target + "\n"), 2);
+    EXPECT_EQ(err.str().rfind("line 1: ", 0), 0u) << err.str();
+    EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
+    EXPECT_EQ(ErrorLines(), 1) << err.str();
+  }
+  EXPECT_FALSE(fs::exists(dir / "short.png")) << "a cut picture is not left behind";
+  fs::remove_all(dir);
+}
+
+// A script stream whose reading fails part way, as reading a folder or a failing disk does.
+class FailingScript : public std::streambuf {
+ public:
+  explicit FailingScript(std::string first) : first_(std::move(first)) {
+    setg(first_.data(), first_.data(), first_.data() + first_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string first_;
+};
+
+TEST_F(ConsoleTest, AScriptThatCannotBeReadToTheEndEndsWithStatusTwo) {
+  FailingScript buf("scene ConsoleBoard\nframes 1\n");
+  std::istream in(&buf);
+  EXPECT_EQ(console.Run(in), 2);
+  EXPECT_EQ(err.str(), "line 3: cannot read the script\n");
+}
+
 struct BadLine {
   const char* name;
   const char* script;
@@ -170,24 +276,50 @@ class ConsoleErrorTest : public ConsoleTest, public ::testing::WithParamInterfac
 TEST_P(ConsoleErrorTest, StopsWithStatusTwoNamingTheLine) {
   EXPECT_EQ(Run(std::string("scene ConsoleBoard\n") + GetParam().script + "\nget Probe.speed\n"),
             2);
-  EXPECT_NE(err.str().find("line 2: "), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().rfind("line 2: ", 0), 0u) << err.str();
+  EXPECT_EQ(ErrorLines(), 1) << err.str();
   EXPECT_NE(err.str().find(GetParam().reason), std::string::npos) << err.str();
   EXPECT_TRUE(out.str().empty());  // nothing after the failed line ran
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ConsoleErrorTest,
-    ::testing::Values(BadLine{"UnknownCommand", "jump 3", "unknown command"},
-                      BadLine{"BadCount", "frames x", "bad frame count"},
-                      BadLine{"NoSuchType", "get Nobody.field", "no active Nobody"},
-                      BadLine{"NoSuchObject", "get Nowhere:Probe.speed", "no object"},
-                      BadLine{"NoSuchField", "get Probe.nothing", "no field"},
-                      BadLine{"WrongType", "set Probe.speed fast", "expected a number"},
-                      BadLine{"NoSuchMember", "set Probe.mood Angry",
-                              "expected one of Calm, Happy, Sad"},
-                      BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
-                      BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
-                      BadLine{"NoSuchScene", "scene Missing", "no scene named"}),
+    ::testing::Values(
+        BadLine{"UnknownCommand", "jump 3", "unknown command"},
+        BadLine{"BadCount", "frames x", "bad frame count"},
+        BadLine{"NoSuchType", "get Nobody.field", "no active Nobody"},
+        BadLine{"NoSuchObject", "get Nowhere:Probe.speed", "no object"},
+        BadLine{"NoSuchField", "get Probe.nothing", "no field"},
+        BadLine{"WrongType", "set Probe.speed fast", "expected a number"},
+        BadLine{"NoSuchMember", "set Probe.mood Angry", "expected one of Calm, Happy, Sad"},
+        BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
+        BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
+        BadLine{"NoSuchScene", "scene Missing", "no scene named"},
+        // Hostile numbers: each refused with its reason, none reaches the game.
+        BadLine{"HugeListIndex", "get Probe.pairs[1000000000000000000000000000000].a",
+                "list index 1000000000000000000000000000000 out of range"},
+        BadLine{"HugeListIndexWrite", "set Probe.many[99999999999999999999] 1", "out of range"},
+        BadLine{"IntBeyondInt", "set Probe.began 2147483648",
+                "expected a whole number from -1000000 to 1000000"},
+        BadLine{"IntNearOverflow", "set Probe.began 2147483647",
+                "expected a whole number from -1000000 to 1000000"},
+        BadLine{"IntBeyond64Bits", "set Probe.began 18446744073709551616",
+                "expected a whole number"},
+        BadLine{"FloatInfinite", "set Probe.speed 1e400", "expected a number from"},
+        BadLine{"FloatHuge", "set Probe.speed -1e38", "expected a number from"},
+        BadLine{"VectorHuge", "set Probe.where [1e30, 0, 0]", "expected [x, y, z]"},
+        BadLine{"PositionHuge", "set Board/Probe:Transform.position [1e300, 0, 0]",
+                "expected [x, y, z]"},
+        BadLine{"EnumOutside", "set Probe.mood 3", "expected a member number from 0 to 2"},
+        BadLine{"EnumNegative", "set Probe.mood -1", "expected a member number from 0 to 2"},
+        BadLine{"HugeFrameCount", "frames 1e12", "bad frame count '1e12'"},
+        BadLine{"FractionalFrames", "frames 2.5", "not a whole number"},
+        BadLine{"HugeSeconds", "seconds 1e9", "bad seconds '1e9'"},
+        BadLine{"NegativeFinger", "down -1 0 0", "bad finger '-1' (0 to 1000)"},
+        BadLine{"NanCoordinate", "tap nan 0", "bad x 'nan'"},
+        BadLine{"HugeCoordinate", "move 0 0 1e300", "bad y '1e300'"},
+        BadLine{"ZeroDragSteps", "drag 0 0 1 1 0", "bad step count '0'"},
+        BadLine{"HugeDragSteps", "drag 0 0 1 1 100000000", "bad step count '100000000'"}),
     [](const ::testing::TestParamInfo<BadLine>& p) { return std::string(p.param.name); });
 
 }  // namespace

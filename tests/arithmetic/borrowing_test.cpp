@@ -19,7 +19,7 @@ using T = NumberGameType;
 
 enum class Style { Diagonal, Neighbour, Both };
 
-constexpr Color kMarkRed{1, 0, 0, 1};
+constexpr Color kMarkInk = FixedNumber::kMarkColor;
 
 class BorrowingTest : public LevelTest {
  protected:
@@ -101,7 +101,7 @@ class BorrowingTest : public LevelTest {
     std::vector<std::string> out;
     for (Transform* c : numbers[Idx(k)]->DigitsParents->children())
       if (auto* r = c->gameObject().GetComponent<SpriteRenderer>();
-          r && r->sprite && r->color == kMarkRed)
+          r && r->sprite && r->color == kMarkInk)
         out.push_back(r->sprite->name);
     return out;
   }

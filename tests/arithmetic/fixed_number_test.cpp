@@ -124,18 +124,25 @@ struct MarkCase {
   int number;
   std::vector<Op> ops;
   int realNumber;
-  // Expected marks after the digit, with their world offset from the number; DigitDistance is
-  // 0.25 in these cases.
-  std::vector<std::pair<std::string, Vec3>> marks;
+  // Expected marks after the digit, with their world offset from the number and their scale as
+  // a part of DigitScale; DigitDistance is 0.25 in these cases.
+  struct Mark {
+    std::string sprite;
+    Vec3 offset;
+    float scale = 1;
+  };
+  std::vector<Mark> marks;
+  bool faded;  // the digit itself fades (it lent, or a 9 replaced it)
 };
 
 class FixedNumberMarks : public NumberTest, public ::testing::WithParamInterface<MarkCase> {};
 
-TEST_P(FixedNumberMarks, ChangeRealNumberAndDrawRedMarks) {
+TEST_P(FixedNumberMarks, ChangeRealNumberAndDrawTheMarksInTheirOwnInk) {
   const MarkCase& c = GetParam();
   Build();
   num->DigitDistance = 0.25f;
   num->DigitScale = 0.6f;
+  num->digitColor = Color{0.2f, 0.3f, 0.4f, 1};
   Show(c.number);
   for (Op op : c.ops) Apply(*num, op);
 
@@ -143,32 +150,43 @@ TEST_P(FixedNumberMarks, ChangeRealNumberAndDrawRedMarks) {
   EXPECT_EQ(num->number, c.number);  // the shown value stays
   const auto drawn = Drawn(*digitsHolder);
   ASSERT_EQ(drawn.size(), 1 + c.marks.size());
+  EXPECT_EQ(drawn[0]->color.a, c.faded ? 0.3f : 1.0f) << c.name;
+  EXPECT_EQ(drawn[0]->color.b, 0.4f) << "a faded digit keeps its ink";
   for (std::size_t i = 0; i < c.marks.size(); ++i) {
     const SpriteRenderer* r = drawn[1 + i];
     const std::string what = std::string(c.name) + " mark " + std::to_string(i);
-    EXPECT_EQ(Name(r), c.marks[i].first) << what;
-    ExpectNear(r->transform().position(), kAt + c.marks[i].second, what);
-    ExpectNear(r->transform().localScale(), Vec3::One() * 0.6f, what);
-    EXPECT_EQ(r->color, (Color{1, 0, 0, 1})) << what;
+    EXPECT_EQ(Name(r), c.marks[i].sprite) << what;
+    ExpectNear(r->transform().position(), kAt + c.marks[i].offset, what);
+    ExpectNear(r->transform().localScale(), Vec3::One() * (0.6f * c.marks[i].scale), what);
+    EXPECT_EQ(r->color, FixedNumber::kMarkColor) << what;
   }
 }
 
-constexpr Vec3 kUpperRight{0.15f, 0.2f, 0};
+// The fixture's digit sprites are 0.04 × 0.06 units; at DigitScale 0.6 a digit's ink reaches
+// 0.012 to the side and 0.018 up, and every mark keeps 0.04 from it.
+constexpr Vec3 kUpperLeft{-0.012f - 0.04f - 0.012f, 0.018f - 0.018f, 0};
+constexpr Vec3 kAbove{0, 0.018f + 0.04f + 0.018f, 0};
+constexpr Vec3 kNineAbove{0, 0.018f + 0.04f + 0.018f * 0.52f, 0};
+constexpr Vec3 kLeft{-0.012f - 0.04f - 0.012f, 0, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Borrowing, FixedNumberMarks,
-    ::testing::Values(
-        MarkCase{"Add1", 5, {Op::Add1}, 6, {{"d11", kUpperRight}}},
-        MarkCase{"Remove1", 5, {Op::Remove1}, 4, {{"d12", kUpperRight}}},
-        MarkCase{"Set9", 0, {Op::Set9}, 9, {{"d9", {}}}},
-        MarkCase{"Append10", 3, {Op::Append10}, 3, {{"d10", {-0.25f, 0, 0}}}},
-        MarkCase{"Remove1Twice",
-                 5,
-                 {Op::Remove1, Op::Remove1},
-                 3,
-                 {{"d12", kUpperRight}, {"d12", kUpperRight}}},
-        MarkCase{
-            "Set9ThenRemove1", 0, {Op::Set9, Op::Remove1}, 8, {{"d9", {}}, {"d12", kUpperRight}}}),
+    ::testing::Values(MarkCase{"Add1", 5, {Op::Add1}, 6, {{"d11", kUpperLeft}}, false},
+                      MarkCase{"Remove1", 5, {Op::Remove1}, 4, {{"d12", kAbove}}, true},
+                      MarkCase{"Set9", 0, {Op::Set9}, 9, {{"d9", kNineAbove, 0.52f}}, true},
+                      MarkCase{"Append10", 3, {Op::Append10}, 3, {{"d10", kLeft}}, false},
+                      MarkCase{"Remove1Twice",
+                               5,
+                               {Op::Remove1, Op::Remove1},
+                               3,
+                               {{"d12", kAbove}, {"d12", kAbove}},
+                               true},
+                      MarkCase{"Set9ThenRemove1",
+                               0,
+                               {Op::Set9, Op::Remove1},
+                               8,
+                               {{"d9", kNineAbove, 0.52f}, {"d12", kAbove}},
+                               true}),
     CaseName());
 
 // The marks need a digit set of at least 13 sprites; with fewer they do nothing at all.

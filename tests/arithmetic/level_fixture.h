@@ -17,6 +17,7 @@
 
 #include "arithmetic/fixed_number.h"
 #include "arithmetic/letter_game_manager.h"
+#include "arithmetic/level_catalogue.h"
 #include "arithmetic/number_game_type.h"
 #include "board/digits.h"
 #include "board/draggable_letter.h"
@@ -55,30 +56,12 @@ struct LevelLayout {
   bool lastDouble = false;
 };
 
+// The board of the level's row in the level table; a level without a board yet gets two
+// operands and one slot.
 inline LevelLayout LayoutOf(NumberGameType type) {
-  using T = NumberGameType;
-  switch (type) {
-    case T::Add_level3:
-    case T::Add_level4:
-    case T::Sub_level3:
-    case T::Sub_level4:
-      return {4, 2, false};
-    case T::Add_level5:
-      return {6, 3, true};
-    case T::Add_level6:
-      return {8, 4, true};
-    case T::Add_level7:
-      return {9, 3, true};
-    case T::Sub_level5:
-      return {6, 3, false};
-    case T::Sub_level6:
-      return {8, 4, false};
-    case T::Comp_level3:
-    case T::Comp_level4:
-      return {3, 1, false};
-    default:
-      return {2, 1, false};
-  }
+  const BoardShape& board = LevelOf(type).board;
+  if (board.kind == BoardKind::None) return {};
+  return {board.operands(), board.slots(), board.lastDouble};
 }
 
 // What else the board carries.

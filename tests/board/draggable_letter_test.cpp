@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ TEST_F(TilesTest, PullDirectionDecidesBetweenACopyAndScrollingTheRail) {
       {"mostly sideways", {0.3f, 0.05f}, 0, 0.9f},
       {"sideways to the left", {-0.3f, 0}, 0, -0.9f},
       {"half upward: neither", {0.3f, 0.173f}, 0, 0},
+      {"a 0.3 upward share: neither", {0.2862f, 0.09f}, 0, 0},
+      {"a 0.2 upward share scrolls", {0.2939f, 0.06f}, 0, 0.8817f},
       {"straight down", {0, -0.3f}, 0, 0},
   };
   BuildRail(0, 9);
@@ -54,16 +57,59 @@ TEST_F(TilesTest, PullDirectionDecidesBetweenACopyAndScrollingTheRail) {
     for (int i = 1; i <= 3; ++i) MoveTo(finger, at + c.step * static_cast<float>(i));
     EXPECT_EQ(Copies().size(), c.copies);
     EXPECT_NEAR(rail->transform().position().x, c.railShift, 1e-4f);
-    EXPECT_EQ(tile->transform().localPosition(), home);  // the rail tile never leaves the rail
+    // The rail tile never leaves the rail (it may rise a little, see below).
+    EXPECT_EQ(tile->transform().localPosition().x, home.x);
     Up(finger);
     Frames(30);  // a copy glides home and vanishes
     EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(tile->transform().localPosition(), home);
     ++finger;
   }
 }
 
+TEST_F(TilesTest, RailTileRisesWhenPulledBetweenScrollingAndCopying) {
+  BuildRail(0, 9);
+  DraggableLetter* tile = RailTile(4);
+  const Vec3 home = tile->transform().localPosition();
+  const float height = tile->SpriteRenderer->bounds().height;
+  auto rise = [&] { return tile->transform().localPosition().y - home.y; };
+  // Three moves of 0.2 with upward share `share`, then the finger rests a few frames.
+  auto pull = [&](int finger, float share) {
+    const Vec3 step = Vec3{std::sqrt(1 - share * share), share} * 0.2f;
+    const Vec3 at = tile->transform().position();
+    Down(finger, at);
+    for (int i = 1; i <= 3; ++i) MoveTo(finger, at + step * static_cast<float>(i));
+    Frames(6);
+    return at + step * 3;
+  };
+  rail->transform().SetPosition({0, kRailY, 0});
+  pull(1, 0.35f);
+  const float shallow = rise();
+  EXPECT_GT(shallow, 0.02f * height);  // small but visible
+  Up(1);
+  Frames(20);
+  EXPECT_EQ(tile->transform().localPosition(), home);  // settled back once let go
+
+  const Vec3 at = pull(2, 0.65f);
+  const float steep = rise();
+  EXPECT_GT(steep, shallow);  // the steeper the pull, the higher
+  EXPECT_LE(steep, 0.25f * height);
+  EXPECT_EQ(tile->transform().localPosition().x, home.x);
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_EQ(rail->transform().position().x, 0);
+  // Turning sideways scrolls the rail and lets the tile settle back on it.
+  MoveTo(2, at + Vec3{0.3f, 0});
+  MoveTo(2, at + Vec3{0.6f, 0});
+  EXPECT_LT(rise(), steep);
+  Frames(20);
+  EXPECT_EQ(tile->transform().localPosition(), home);
+  EXPECT_NEAR(rail->transform().position().x, 0.6f, 1e-4f);
+  Up(2);
+}
+
 TEST_F(TilesTest, EachUpwardPullMakesOneCopyThatFollowsTheFinger) {
   BuildRail(0, 9);
+  board->HoldLift = 0;  // held right at the finger here; the lift has its own test
   DraggableLetter* tile = RailTile(4);
   const Vec3 at = tile->transform().position();
   for (int pull = 0; pull < 2; ++pull) {
@@ -156,6 +202,7 @@ TEST_F(GlideTest, CopyReleasedFarFromEverySlotGlidesIntoItsTileAndVanishesUnjudg
 
 TEST_F(GlideTest, WordTileReleasedFarFromEverySlotGlidesHomeAndIsDraggableAgain) {
   BuildLooseTiles({{-5, -2, 0}});
+  board->HoldLift = 0;
   DraggableLetter* tile = looseTiles[0];
   Down(1, {-5, -2, 0});
   MoveTo(1, {-5, -0.5f, 0});
@@ -206,6 +253,7 @@ TEST_F(TilesTest, HeldTileTurnsAndScalesTowardASlotWithinSnappingDistance) {
   slots[0]->transform().SetRotation(Quat::Euler(0, 0, 40));
   BuildLooseTiles({{-2, -2, 0}});
   board->SnappingScale = 0.6f;
+  board->HoldLift = 0;  // the finger's place is the tile's here
   DraggableLetter* tile = looseTiles[0];
   struct Step {
     float distance;  // from slot 0, to its right
@@ -227,6 +275,173 @@ TEST_F(TilesTest, HeldTileTurnsAndScalesTowardASlotWithinSnappingDistance) {
     EXPECT_NEAR(tile->transform().localScale().y, s.scale, 1e-5f);
   }
   Up(1);
+}
+
+TEST_F(TilesTest, HeldTileSitsAThirdOfItsHeightAboveTheFingerAndIsJudgedWhereItIs) {
+  BuildLooseTiles({{-5, -2, 0}});
+  DraggableLetter* tile = looseTiles[0];
+  tile->SlotIndex = 0;  // the word tile of slot 0, at (-2, 1)
+  const float height = tile->SpriteRenderer->bounds().height;
+  int activations = 0;
+  Connection c = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  const Vec3 from{-5, -2, 0};
+  const Vec3 to{-2, 1 - 0.8f, 0};  // the finger stops 0.8 below slot 0: beyond its reach
+  Down(1, from);
+  std::vector<float> lifts;
+  for (int i = 1; i <= 8; ++i) {
+    const Vec3 finger = Lerp(from, to, std::min(1.0f, static_cast<float>(i) / 4));
+    MoveTo(1, finger);
+    lifts.push_back(tile->transform().position().y - finger.y);
+    EXPECT_NEAR(tile->transform().position().x, finger.x, 1e-4f);
+  }
+  // Eased in over a few frames, never jumping, then held a third of the tile above the finger.
+  EXPECT_GT(lifts[0], 0);
+  EXPECT_LT(lifts[0], height / 6);
+  for (std::size_t i = 1; i < lifts.size(); ++i) EXPECT_GE(lifts[i], lifts[i - 1]);
+  EXPECT_NEAR(lifts.back(), height / 3, 1e-4f);
+  // The tile, 0.47 below the slot, lands on it although the finger is out of reach.
+  Up(1);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(TilesTest, CopyReleasedOverTheTensBoxOfATwoBoxAnswerIsJudged) {
+  // Slot 0 (expecting 5) at (-2, 1) draws a main box and, 0.9 to its left, a tens box.
+  engine.BeginBuild();
+  auto box = Sprite::Create(Texture::Create(62, 62, Color::White()), {0.5f, 0.5f}, 100);
+  slots[0]->spr.push_back(slots[0]->gameObject().AddComponent<SpriteRenderer>());
+  GameObject* tens = engine.CreateObject("Tens box", &slots[0]->transform());
+  tens->transform().SetLocalPosition({-0.9f, 0, 0});
+  slots[0]->spr.push_back(tens->AddComponent<SpriteRenderer>());
+  for (auto& r : slots[0]->spr) r->sprite = box;
+  engine.EndBuild();
+  int activations = 0;
+  Connection c = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  BuildRail(0, 9);
+  board->HoldLift = 0;  // the copy hangs 0.1 below the finger, where the pull began
+  const Vec3 at = RailTile(5)->transform().position();
+  Down(1, at);
+  MoveTo(1, at + Vec3{0, 0.1f});
+  MoveTo(1, {-2.5f, 0.6f, 0});
+  MoveTo(1, {-2.9f, 1.1f, 0});  // the copy over the tens box's centre, 0.9 from the slot's
+  ASSERT_EQ(Copies().size(), 1u);
+  EXPECT_NEAR(Copies()[0]->transform().position().x, -2.9f, 1e-4f);
+  Up(1);
+  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(TilesTest, ATugOfARailTileIsNotAnAnswer) {
+  // Slot 0 (expecting 5) with a 0.62 box straight above rail tile 5. A copy released nearer its
+  // rail tile than the box goes home unjudged, even within the snapping distance of the box.
+  struct Case {
+    const char* name;
+    float slotAbove;  // the slot's centre above the rail tile
+    float pull;       // the finger's rise after the copy was made (0: let go at once)
+    bool judged;
+  };
+  const Case cases[] = {
+      {"a quick tug under a low box", 0.62f, 0, false},
+      {"stopping nearer the rail than the box", 1.2f, 0.2f, false},
+      {"pulled onto the low box", 0.62f, 0.4f, true},
+      {"pulled below the high box, nearer it", 1.2f, 0.7f, true},
+  };
+  engine.BeginBuild();
+  auto* r = slots[0]->gameObject().AddComponent<SpriteRenderer>();
+  r->sprite = Sprite::Create(Texture::Create(62, 62, Color::White()), {0.5f, 0.5f}, 100);
+  slots[0]->spr.push_back(r);
+  engine.EndBuild();
+  int activations = 0;
+  Connection c = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  BuildRail(0, 9);
+  const Vec3 at = RailTile(5)->transform().position();
+  int finger = 1;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    slots[0]->transform().SetPosition(at + Vec3{0, k.slotAbove, 0});
+    slotsManager->Initialise(true);
+    Settle();
+    activations = 0;
+    Down(finger, at);
+    MoveTo(finger, at + Vec3{0, 0.1f});  // the copy is made here
+    if (k.pull > 0) {
+      MoveTo(finger, at + Vec3{0, 0.1f + k.pull});
+      Frames(5);  // held there, the copy a third of its height above the finger
+    }
+    ASSERT_EQ(Copies().size(), 1u);
+    const Vec3 copyAt = Copies()[0]->transform().position();
+    float toBox = 0;
+    slotsManager->GetNearist(copyAt, toBox);
+    ASSERT_LT(toBox, 0.7f);  // within reach of the box every time
+    EXPECT_EQ(Distance(copyAt, at) >= toBox, k.judged);
+    Up(finger++);
+    EXPECT_EQ(activations, k.judged ? 1 : 0);
+    Frames(30);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(slots[0]->Status(),
+              k.judged ? LetterBorderStatus::Correct : LetterBorderStatus::Idle);
+  }
+}
+
+TEST_F(TilesTest, QuickSecondDropsOnlyGoHome) {
+  // Two fingers each hold a copy over a slot and let go `gap` frames apart: the first drop is
+  // judged, the second lands while a slot pops and must go home without a judgement.
+  struct Case {
+    const char* name;
+    int first, second;  // the rail tiles pulled; slot 0 wants 5, slot 1 wants 6
+    int secondSlot;
+    int gap;
+    int activations;
+    LetterBorderStatus slot0, slot1;
+  };
+  using S = LetterBorderStatus;
+  const Case cases[] = {
+      {"two right copies a frame apart", 5, 5, 0, 1, 1, S::Correct, S::Idle},
+      {"the same right tile twice, six frames apart", 5, 5, 0, 6, 1, S::Correct, S::Idle},
+      {"the next slot's answer while it opens", 5, 6, 1, 3, 1, S::Correct, S::Idle},
+      {"a wrong tile, then the right one within the pop", 7, 5, 0, 5, 0, S::Error, S::Disabled},
+  };
+  int activations = 0;
+  Connection conn = slotsManager->OnActivateNextSlot.Subscribe(
+      [&](int, int, DraggableLetter*) { ++activations; });
+  BuildRail(0, 9);
+  // Pulls a copy of tile n with `finger` and holds it over `to`.
+  auto hold = [&](int finger, int n, Vec3 to) {
+    const Vec3 at = RailTile(n)->transform().position();
+    Down(finger, at);
+    MoveTo(finger, at + Vec3{0, 0.3f});
+    MoveTo(finger, to);
+    MoveTo(finger, to);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slotsManager->Initialise(true);
+    Settle();
+    activations = 0;
+    const int rightBefore = PlaysOf("slot right"), wrongBefore = PlaysOf("slot wrong");
+    hold(1, c.first, slots[0]->transform().position());
+    hold(2, c.second, slots[static_cast<std::size_t>(c.secondSlot)]->transform().position());
+    ASSERT_EQ(Copies().size(), 2u);
+    Up(1);
+    Frames(c.gap - 1);
+    Up(2);
+    Frames(40);
+    EXPECT_EQ(activations, c.activations);
+    EXPECT_EQ(PlaysOf("slot right") - rightBefore, c.activations);
+    EXPECT_EQ(PlaysOf("slot wrong") - wrongBefore, c.activations == 0 ? 1 : 0);
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_EQ(slots[0]->Status(), c.slot0);
+    EXPECT_EQ(slots[1]->Status(), c.slot1);
+    if (c.slot0 == S::Error) {  // once the pop has ended, the right tile is taken
+      hold(3, 5, slots[0]->transform().position());
+      Up(3);
+      Frames(20);
+      EXPECT_EQ(activations, 1);
+      EXPECT_EQ(slots[0]->Status(), S::Correct);
+    }
+  }
 }
 
 struct DropCase {

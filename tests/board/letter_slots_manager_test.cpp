@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -152,6 +154,122 @@ TEST_F(LetterSlotsManagerTest, WrongDropSendsTheTileHomeAndKeepsTheSlotOpen) {
   EXPECT_EQ(manager->current_index, 1);
 }
 
+TEST_F(LetterSlotsManagerTest, OnlyTheOpenSettledSlotJudgesEveryOtherDropGoesHome) {
+  // The first drop is judged; the second, `gap` frames later, must only send its tile home.
+  struct Case {
+    const char* name;
+    bool firstRight;  // the first drop on slot 0 is its right value
+    int gap;          // frames between the two drops
+    int secondSlot;   // where the second tile lands
+    int secondValue;  // what it carries
+    LetterBorderStatus slot0After;
+  };
+  const Case cases[] = {
+      {"two right copies a frame apart", true, 1, 0, 1, LetterBorderStatus::Correct},
+      {"the same right tile six frames later", true, 6, 0, 1, LetterBorderStatus::Correct},
+      {"the next slot's value while it opens", true, 3, 1, 2, LetterBorderStatus::Correct},
+      {"right after wrong, within the error pop", false, 5, 0, 1, LetterBorderStatus::Error},
+  };
+  AddPen();
+  Row(3);
+  DraggableLetter* first = AddTile(-1);
+  DraggableLetter* second = AddTile(-1, {2, -3, 0});
+  Build();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->Initialise(true);
+    SettlePops();
+    Frames(30);  // both tiles home from the last case
+    events.clear();
+    Listen();
+    first->NumberValue = c.firstRight ? 1 : 9;
+    manager->OnDrop(Slot(0), first, false);
+    Frames(c.gap);
+    const int openBefore = manager->current_index;
+    Audio().TakePlays();
+    pen->face = PenFaceType::Idle;
+    second->NumberValue = c.secondValue;
+    second->transform().SetPosition(Slot(c.secondSlot)->transform().position());
+    manager->OnDrop(Slot(c.secondSlot), second, false);
+    EXPECT_FALSE(second->canDrag);  // on its way home
+    EXPECT_TRUE(Audio().TakePlays().empty());
+    EXPECT_EQ(pen->face, PenFaceType::Idle);
+    EXPECT_EQ(manager->current_index, openBefore);
+    SettlePops();
+    EXPECT_EQ(events,
+              c.firstRight ? std::vector<std::string>{"next 0 1"} : std::vector<std::string>{});
+    EXPECT_EQ(Slot(0)->Status(), c.slot0After);
+    EXPECT_EQ(Slot(1)->Status(),
+              c.firstRight ? LetterBorderStatus::Idle : LetterBorderStatus::Disabled);
+    EXPECT_EQ(Slot(2)->Status(), LetterBorderStatus::Disabled);
+    if (!c.firstRight) {  // once the error pop has ended the right tile is taken
+      Frames(30);
+      manager->OnDrop(Slot(0), second, false);
+      SettlePops();
+      EXPECT_EQ(Slot(0)->Status(), LetterBorderStatus::Correct);
+      EXPECT_EQ(events, (std::vector<std::string>{"next 0 1"}));
+    }
+  }
+}
+
+TEST_F(LetterSlotsManagerTest, ASlotThatLooksOpenButIsNotTheOpenOneDoesNotJudge) {
+  Row(3);
+  DraggableLetter* tile = AddTile(2);
+  Build();
+  SettlePops();
+  Listen();
+  Slot(1)->ApplyStatus(LetterBorderStatus::Idle, idleLook.get());  // e.g. shown so by a level
+  tile->transform().SetPosition(Slot(1)->transform().position());
+  manager->OnDrop(Slot(1), tile, false);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(tile->canDrag);
+  EXPECT_EQ(manager->current_index, 0);
+  EXPECT_EQ(Slot(0)->Status(), LetterBorderStatus::Idle);
+  EXPECT_EQ(Slot(1)->Status(), LetterBorderStatus::Idle);
+}
+
+TEST_F(LetterSlotsManagerTest, QuickRandomDropsNeverFillSkipOrLeaveARedSlot) {
+  // Fingers drop tiles in quick succession on the open slot and its neighbours, right and wrong
+  // values mixed, often within the pops. Every answer the board takes must be for the slot it
+  // landed on, in order, and the finished board shows every slot answered.
+  Row(4);
+  std::vector<DraggableLetter*> pool;
+  for (int i = 0; i < 8; ++i) pool.push_back(AddTile(-1, {static_cast<float>(i) - 4, -3, 0}));
+  Build();
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  for (int exercise = 0; exercise < 25; ++exercise) {
+    SCOPED_TRACE(exercise);
+    manager->Initialise(true);
+    SettlePops();
+    Frames(40);                                 // every tile home
+    std::vector<std::pair<int, int>> answered;  // (from, value of the tile taken)
+    bool complete = false;
+    auto next = manager->OnActivateNextSlot.Subscribe(
+        [&](int from, int, DraggableLetter* l) { answered.emplace_back(from, l->NumberValue); });
+    auto done = manager->OnGameComplete.Subscribe([&](int) { complete = true; });
+    for (int step = 0; step < 400 && !complete; ++step) {
+      Frames(pick(9));
+      DraggableLetter* tile = nullptr;
+      for (DraggableLetter* t : pool)
+        if (t->canDrag) tile = t;
+      if (!tile) continue;
+      const int open = manager->current_index;
+      const int target = std::clamp(open + pick(3) - 1, 0, 3);
+      tile->NumberValue = pick(2) == 0 ? Slot(target)->NumberValue : 9;
+      tile->transform().SetPosition(Slot(target)->transform().position());  // carried there
+      manager->OnDrop(Slot(target), tile, false);
+    }
+    ASSERT_TRUE(complete);
+    SettlePops();
+    ASSERT_EQ(answered.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(answered[static_cast<std::size_t>(k)], std::make_pair(k, Slot(k)->NumberValue));
+      EXPECT_EQ(Slot(k)->Status(), LetterBorderStatus::Correct);
+    }
+  }
+}
+
 TEST_F(LetterSlotsManagerTest, TileIsJudgedByItsSlotIndexesOrElseItsValue) {
   struct Case {
     const char* name;
@@ -267,6 +385,44 @@ TEST_F(LetterSlotsManagerTest, NearestSlotTakesTiesToTheLowerIndexAndIncludesHid
   EXPECT_TRUE(Audio().TakePlays().empty());
   EXPECT_FALSE(tile->canDrag);
   EXPECT_EQ(manager->current_index, 0);
+}
+
+TEST_F(LetterSlotsManagerTest, NearestSlotIsMeasuredToItsDrawnBoxes) {
+  // Boxes 0.5 wide: slot 0 at x 1 with its tens box at x 0.5, slot 1 at x -1.5.
+  auto box = Sprite::Create(Texture::Create(50, 50, Color::White()));
+  LetterSlot* two = AddSlot(0, {1, 0, 0}, 12, {.doubleBox = true});
+  LetterSlot* one = AddSlot(1, {-1.5f, 0, 0}, 3);
+  for (auto& r : two->spr) r->sprite = box;
+  one->spr[0]->sprite = box;
+  Build();
+  SettlePops();
+  struct Case {
+    const char* name;
+    bool tensShown;
+    Vec3 at;
+    int index;
+    float distance;
+  };
+  const Case cases[] = {
+      {"over the tens box", true, {0.45f, 0.15f, 0}, 0, 0},
+      {"over the main box", true, {1.1f, -0.1f, 0}, 0, 0},
+      {"on a box's corner", true, {1.25f, 0.25f, 0}, 0, 0},
+      {"nearer the tens box than slot 1's box", true, {-0.3f, 0, 0}, 0, 0.55f},  // centres: 1
+      {"above the tens box", true, {0.5f, 0.5f, 0}, 0, 0.25f},
+      {"half way between two boxes", true, {-0.5f, 0, 0}, 0, 0.75f},
+      {"depth counts", true, {1, 0.1f, 2}, 0, 2},
+      {"the tens box hidden", false, {0.45f, 0.15f, 0}, 0, 0.3f},
+      {"the tens box hidden, nearer slot 1", false, {-0.3f, 0, 0}, 1, 0.95f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    two->ActivateDouble(c.tensShown);
+    float d = -1;
+    LetterSlot* s = manager->GetNearist(c.at, d);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Index, c.index);
+    EXPECT_NEAR(d, c.distance, 1e-4f);
+  }
 }
 
 TEST_F(LetterSlotsManagerTest, SingleSlotCompletesRightAfterTheFirstAnswer) {

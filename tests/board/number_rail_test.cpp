@@ -233,6 +233,240 @@ TEST_F(RailTest, ArrowButtonSlidesTheRailInPointEightSeconds) {
   }
 }
 
+TEST_F(RailTest, ArrowSlideTowardAnEndStaysInsideTheBoundsEveryFrame) {
+  // A slide longer than the way left never passes the end and never comes back: every frame the
+  // rail is inside its bounds and has moved only toward the end.
+  struct Case {
+    int end;
+    bool strip;  // arrows at the ends of a shown strip
+    float move;
+  };
+  for (Case c : {Case{9, false, 20}, Case{9, false, -20}, Case{99, false, 200}, Case{9, true, 20},
+                 Case{9, true, -20}, Case{99, true, -200}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "0.." << c.end << " strip " << c.strip << " by " << c.move);
+    BuildRail(0, c.end);
+    if (c.strip) {
+      rail->windowMin = -3;
+      rail->windowMax = 3;
+    }
+    AddButton(c.move);
+    const float low = rail->LowX(), high = rail->HighX();
+    const float end = c.move > 0 ? high : low;
+    float last = RailX();
+    Down(1, {6, 3, 0});
+    Up(1);
+    for (int frame = 0; frame < 30; ++frame) {
+      SCOPED_TRACE(frame);
+      EXPECT_GE(RailX(), low - 1e-4f);
+      EXPECT_LE(RailX(), high + 1e-4f);
+      EXPECT_GE((RailX() - last) * c.move, -1e-6f);  // monotonic
+      last = RailX();
+      Frames(1);
+    }
+    EXPECT_NEAR(RailX(), end, 1e-4f);
+    engine.DestroyImmediate(&button->gameObject());
+    engine.DestroyImmediate(&board->gameObject());
+    engine.DestroyImmediate(tileTemplate);
+  }
+}
+
+// --- The strip between the arrows
+// -------------------------------------------------------------------
+
+// Tiles show in the strip [-3, 3]; the arrows, 0.4 wide, sit just outside it at x -3.4 and 3.4.
+class RailStripTest : public RailTest {
+ protected:
+  static constexpr float kStrip = 3, kArrowX = 3.4f, kArrowHalf = 0.2f;
+  DraggableLettersSliderMoveButton* left = nullptr;
+  DraggableLettersSliderMoveButton* right = nullptr;
+
+  void BuildStrip(int start, int end) {
+    BuildRail(start, end);
+    rail->windowMin = -kStrip;
+    rail->windowMax = kStrip;
+    rail->fadeWidth = 0.1f;
+    engine.BeginBuild();
+    left = Arrow("ArrowLeft", -kArrowX, 2.8f);  // brings the smaller numbers in
+    right = Arrow("ArrowRight", kArrowX, -2.8f);
+    engine.EndBuild();
+    Frames(1);
+  }
+  DraggableLettersSliderMoveButton* Arrow(const char* name, float x, float move) {
+    GameObject* o = engine.CreateObject(name);
+    o->transform().SetPosition({x, kRailY, -0.1f});
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(Texture::Create(40, 40, Color::White()), {0.5f, 0.5f}, 100);
+    r->sortingLayer = SortingLayer::Ui;
+    o->AddComponent<CircleCollider2D>()->radius = kArrowHalf;
+    auto* b = o->AddComponent<DraggableLettersSliderMoveButton>();
+    b->move = move;
+    return b;
+  }
+  static bool Faded(const DraggableLettersSliderMoveButton* b) {
+    return b->picture->color.a < 0.5f;
+  }
+  float HalfTile() const { return RailTile(rail->StartNumber)->SpriteRenderer->bounds().width / 2; }
+  // Every tile that shows stays clear of the arrows; only wholly shown tiles can be taken.
+  void ExpectTilesClearOfTheArrows() {
+    for (int n = rail->StartNumber; n <= rail->EndNumber; ++n) {
+      DraggableLetter* tile = RailTile(n);
+      const Rect b = tile->SpriteRenderer->bounds();
+      const float alpha = tile->SpriteRenderer->color.a;
+      if (alpha > 0) {
+        EXPECT_GE(b.x, -kArrowX + kArrowHalf) << n;
+        EXPECT_LE(b.x + b.width, kArrowX - kArrowHalf) << n;
+      }
+      const bool whole = b.x >= -kStrip - 1e-3f && b.x + b.width <= kStrip + 1e-3f;
+      EXPECT_EQ(tile->_collider->enabled(), whole) << n;
+      EXPECT_EQ(alpha == 1, whole) << n;
+      for (Transform* digit : tile->transform().children())
+        EXPECT_EQ(digit->gameObject().GetComponent<SpriteRenderer>()->color.a, alpha) << n;
+    }
+  }
+};
+
+TEST_F(RailStripTest, EndTilesStopAtTheEndsOfTheStripOnShortAndLongRails) {
+  struct Case {
+    int start, end;
+  };
+  for (Case c : {Case{0, 9}, Case{0, 30}, Case{0, 99}, Case{0, 3}}) {
+    SCOPED_TRACE(c.end);
+    BuildStrip(c.start, c.end);
+    const float half = HalfTile();
+    const auto [leftEnd, rightEnd] = DragToBothEnds();
+    const float first = rail->minPosition, last = rail->maxPosition;  // local x: the rail at 0
+    if (last - first + 2 * half <= 2 * kStrip) {
+      // A rail shorter than the strip sits in its middle and does not move.
+      EXPECT_NEAR(leftEnd, -(first + last) / 2, 1e-4f);
+      EXPECT_NEAR(rightEnd, -(first + last) / 2, 1e-4f);
+    } else {
+      EXPECT_NEAR(leftEnd + last + half, kStrip, 1e-4f);     // the last tile at the right end
+      EXPECT_NEAR(rightEnd + first - half, -kStrip, 1e-4f);  // the first tile at the left end
+    }
+    // At each end the end tile shows whole and can be taken.
+    for (float x : {leftEnd, rightEnd}) {
+      rail->transform().SetPosition({x, kRailY, 0});
+      Frames(1);
+      ExpectTilesClearOfTheArrows();
+      EXPECT_TRUE(RailTile(c.start)->_collider->enabled() || x == leftEnd);
+      EXPECT_TRUE(RailTile(c.end)->_collider->enabled() || x == rightEnd);
+    }
+    for (auto* o : {&left->gameObject(), &right->gameObject(), &board->gameObject(), tileTemplate})
+      engine.DestroyImmediate(o);
+  }
+}
+
+TEST_F(RailStripTest, TilesPastTheStripFadeAndCannotBeTaken) {
+  BuildStrip(0, 30);
+  // The rail scrolled by a finger from one end to the other, a little every frame.
+  Down(9, kOnRail);
+  Vec3 finger = kOnRail;
+  for (int i = 0; i < 80; ++i) {
+    finger = finger + Vec3{0.37f, 0};
+    MoveTo(9, finger);
+  }
+  for (int i = 0; i < 160; ++i) {
+    finger = finger - Vec3{0.37f, 0};
+    MoveTo(9, finger);
+    ExpectTilesClearOfTheArrows();
+    if (::testing::Test::HasFailure()) break;
+  }
+  Up(9);
+  // A tile half past the right end: pulling it up takes nothing.
+  rail->transform().SetPosition({0, kRailY, 0});
+  Frames(1);
+  int straddling = -1;
+  for (int n = 0; n <= 30 && straddling < 0; ++n) {
+    const Rect b = RailTile(n)->SpriteRenderer->bounds();
+    if (b.x < kStrip && b.x + b.width > kStrip) straddling = n;
+  }
+  if (straddling < 0) {  // none there at this phase: shift the rail by half a tile
+    rail->transform().SetPosition({0.7f, kRailY, 0});
+    Frames(1);
+    for (int n = 0; n <= 30 && straddling < 0; ++n) {
+      const Rect b = RailTile(n)->SpriteRenderer->bounds();
+      if (b.x < kStrip && b.x + b.width > kStrip) straddling = n;
+    }
+  }
+  ASSERT_GE(straddling, 0);
+  DraggableLetter* tile = RailTile(straddling);
+  EXPECT_LT(tile->SpriteRenderer->color.a, 1);
+  const Vec3 at = tile->transform().position() - Vec3{0.1f, 0};  // on its visible part
+  Down(3, at);
+  MoveTo(3, at + Vec3{0, 0.3f});
+  MoveTo(3, at + Vec3{0, 0.6f});
+  EXPECT_FALSE(tile->dragging);
+  EXPECT_TRUE(Copies().empty());
+  Up(3);
+}
+
+TEST_F(RailStripTest, AHeldTileScrolledPastTheStripFadesAndGivesNoCopyUntilBack) {
+  BuildStrip(0, 30);
+  DraggableLetter* tile = RailTile(16);  // at x 1.4, wholly shown
+  Vec3 finger = tile->transform().position();
+  Down(4, finger);
+  for (int i = 0; i < 6; ++i) {  // dragged sideways: the rail carries it to x 3.2
+    finger = finger + Vec3{0.3f, 0};
+    MoveTo(4, finger);
+    ExpectTilesClearOfTheArrows();
+  }
+  EXPECT_EQ(tile->SpriteRenderer->color.a, 0);
+  for (int i = 0; i < 2; ++i) {
+    finger = finger + Vec3{0, 0.3f};
+    MoveTo(4, finger);
+  }
+  EXPECT_TRUE(Copies().empty());
+  for (int i = 0; i < 6; ++i) {  // and back into the strip
+    finger = finger - Vec3{0.3f, 0};
+    MoveTo(4, finger);
+  }
+  EXPECT_EQ(tile->SpriteRenderer->color.a, 1);
+  MoveTo(4, finger + Vec3{0, 0.3f});
+  EXPECT_EQ(Copies().size(), 1u);
+  Up(4);
+}
+
+TEST_F(RailStripTest, AnArrowFadesAtOnceWhenTheRailCannotMoveItsWayAndThenIgnoresTaps) {
+  BuildStrip(0, 9);
+  EXPECT_FALSE(Faded(left));
+  EXPECT_FALSE(Faded(right));
+  const float high = rail->HighX();
+  // Slides to the left end; every frame the arrow looks faded exactly when the rail is there.
+  for (int tap = 0; tap < 4; ++tap) {
+    Down(1, left->transform().position());
+    Up(1);
+    for (int frame = 0; frame < 26; ++frame) {
+      EXPECT_EQ(Faded(left), RailX() >= high - 1e-3f) << tap << " " << frame;
+      EXPECT_FALSE(Faded(right));
+      Frames(1);
+    }
+  }
+  ASSERT_NEAR(RailX(), high, 1e-4f);
+  EXPECT_TRUE(Faded(left));
+  // A tap on the faded arrow does nothing at all: the rail stays free for the fingers.
+  Down(2, left->transform().position());
+  EXPECT_TRUE(rail->canDrag);
+  Up(2);
+  Frames(10);
+  EXPECT_NEAR(RailX(), high, 1e-4f);
+  // The other way the rail can move; the first arrow is active again as soon as it does.
+  Down(3, right->transform().position());
+  EXPECT_LT(RailX(), high);
+  EXPECT_FALSE(Faded(left));
+  Up(3);
+  Frames(30);
+  // A frozen rail moves no way: both arrows fade until the next exercise.
+  rail->DisableDrag();
+  Frames(1);
+  EXPECT_TRUE(Faded(left));
+  EXPECT_TRUE(Faded(right));
+  rail->Initialise();
+  Frames(2);
+  EXPECT_FALSE(Faded(left));
+  EXPECT_FALSE(Faded(right));
+}
+
 TEST_F(RailTest, MovingRailTicksEveryHalfUnitAtTheEffectsVolume) {
   SetBoardEffectsVolume([] { return 0.5f; });
   BuildRail(0, 9);

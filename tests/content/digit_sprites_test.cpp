@@ -80,18 +80,18 @@ TEST_F(DigitSprites, LeadingOneIsASmallerBolderOne) {
   EXPECT_GT(density(lead, hl), density(one, h1) * 1.15f);
 }
 
-TEST_F(DigitSprites, SuperscriptsSitAboveRightOfTheDigitTheyArePlacedAt) {
+// The operand number places the plus-one and minus-one marks itself (inside the digit's own
+// column), so they are centred on their ink and small beside a digit.
+TEST_F(DigitSprites, SuperscriptsAreSmallAndCentredOnTheirInk) {
   for (int mark : {kPlusOne, kMinusOne}) {
     for (const auto* set : {tablet_, window_}) {
       const Sprite& s = *(*set)[static_cast<std::size_t>(mark)];
-      Rect b = s.bounds();
+      const Rect b = s.bounds();
       const Rect digit = (*set)[8]->bounds();
-      EXPECT_GT(b.x, 0.0f) << mark;
-      EXPECT_GT(b.y, 0.0f) << mark;
-      // Raised to the digit's top and beside it, not floating far away.
-      EXPECT_LT(b.x, digit.x + digit.width) << mark;
-      EXPECT_GT(b.y + b.height, digit.y + digit.height) << mark;
+      EXPECT_NEAR(b.x + b.width / 2, 0.0f, 1e-3f) << mark;
+      EXPECT_NEAR(b.y + b.height / 2, 0.0f, 1e-3f) << mark;
       EXPECT_LT(b.height, digit.height * 0.6f) << mark;
+      EXPECT_GT(b.width, b.height) << mark << ": the sign and the one side by side";
     }
   }
 }

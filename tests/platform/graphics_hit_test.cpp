@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TopmostHitTest,
                                            HitCase{"GroupOrderCounts", -100, 1, true, true}),
                          testing::CaseName());
 
-// A collider on an object without a renderer of its own ranks by the pictures below it, unless
-// a descendant has a collider of its own: that one shows its own subtree.
+// A collider on an object without a renderer of its own ranks by the pictures below it that are
+// drawn at the point, unless a descendant has a collider of its own: that one shows its subtree.
 class ChildPictureHitTest : public testing::GraphicsTest {
  protected:
   BoxCollider2D* Collider(GameObject& o, Vec2 size) {
@@ -107,6 +107,13 @@ TEST_F(ChildPictureHitTest, ChildrenWithCollidersOfTheirOwnKeepTheirPicturesToTh
   // Topmost first: the tile, the strip, then the rail below every picture.
   EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0}),
             (std::vector<Collider2D*>{tiles[1], stripBox, railBox}));
+
+  // A tile whose collider is off (a faded one) shows itself as part of the rail, but only where
+  // it is drawn: the rail does not rise above the other tiles.
+  tiles[0]->SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({-0.5f, 0}), railBox);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0}), tiles[1]);
+  EXPECT_EQ(Physics2D::OverlapPoint({0.8f, 0}), stripBox);
 }
 
 }  // namespace

@@ -1,14 +1,23 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -112,31 +121,26 @@ TEST_F(SettingsStoreTest, AValueOfAnotherTypeReadsAsTheDefault) {
   EXPECT_TRUE(Log::TakeRecent().empty()) << "a wrong type is not damage";
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileYieldsDefaultsAndIsKeptAside) {
+TEST_F(SettingsStoreTest, AFileThatIsNotASettingsFileYieldsDefaultsAndIsKeptAside) {
   const std::string cases[] = {
       std::string("\x89PNG\r\n\x1a\n\0\0\0binary", 16),
       "{\"EffectsVolume\": 0.3}\n",
-      "# sprout settings 1\nEffectsVolume float loud\n",
-      "# sprout settings 1\nEffectsVolume float 0.3",  // cut off before the end of the line
-      "# sprout settings 1\nEffectsVolume float 0.3\nDivisionStyle int 99999999999\n",
-      "# sprout settings 1\nEffectsVolume double 0.3\n",
-      "# sprout settings 1\nEffectsVolume\n",
-      "# sprout settings 1\nbad%zkey int 1\n",
       "# sprout settings 2\nEffectsVolume float 0.3\n",
       "",
+      std::string(2 << 20, '#'),  // far too large
   };
   for (const std::string& text : cases) {
-    SCOPED_TRACE(::testing::PrintToString(text));
+    SCOPED_TRACE(::testing::PrintToString(text.substr(0, 40)));
     for (auto& e : fs::directory_iterator(dir)) fs::remove(e);
     WriteText(dir / "settings.txt", text);
     Log::TakeRecent();
 
     SettingsStore s = SettingsStore::Open(dir);
     EXPECT_EQ(s.GetFloat("EffectsVolume", 0.7f), 0.7f);
-    EXPECT_EQ(s.GetInt("DivisionStyle", 0), 0);
     auto kept = KeptFiles();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadText(kept[0]), text);
+    EXPECT_FALSE(fs::exists(dir / "settings.txt"));
     EXPECT_EQ(Log::TakeRecent().size(), 1u);
 
     s.SetFloat("EffectsVolume", 0.4f);
@@ -144,6 +148,66 @@ TEST_F(SettingsStoreTest, ADamagedFileYieldsDefaultsAndIsKeptAside) {
     EXPECT_EQ(ReadText(kept[0]), text);
     EXPECT_EQ(SettingsStore::Open(dir).GetFloat("EffectsVolume", 0), 0.4f);
     EXPECT_TRUE(Log::TakeRecent().empty());
+  }
+}
+
+TEST_F(SettingsStoreTest, ADamagedLineIsSkippedAndEveryGoodValueKept) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  } cases[] = {
+      {"EffectsVolume float loud", "line 3: bad float value 'loud'"},
+      {"EffectsVolume int 99999999999", "line 3: bad int value '99999999999'"},
+      {"EffectsVolume double 0.3", "line 3: unknown type 'double'"},
+      {"EffectsVolume", "line 3: expected 'key type value'"},
+      {"bad%zkey int 1", "line 3: bad key"},
+      {"EffectsVolume string 50%", "line 3: bad string value '50%'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e);
+    const std::string text = std::string("# sprout settings 1\nVoiceVolume float 0.25\n") + c.line +
+                             "\nDivisionStyle int 1\n";
+    WriteText(dir / "settings.txt", text);
+    Log::TakeRecent();
+
+    SettingsStore s = SettingsStore::Open(dir);
+    EXPECT_EQ(s.GetFloat("VoiceVolume", 0.7f), 0.25f);
+    EXPECT_EQ(s.GetInt("DivisionStyle", 0), 1);
+    EXPECT_EQ(s.GetFloat("EffectsVolume", 0.7f), 0.7f);
+    auto log = Log::TakeRecent();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.reason), std::string::npos) << log[0];
+    auto kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadText(kept[0]), text);
+
+    // The file is written again without the damaged line, so the next run reads it cleanly.
+    EXPECT_TRUE(s.dirty());
+    EXPECT_TRUE(s.Flush());
+    SettingsStore again = SettingsStore::Open(dir);
+    EXPECT_EQ(again.GetFloat("VoiceVolume", 0.7f), 0.25f);
+    EXPECT_EQ(again.GetInt("DivisionStyle", 0), 1);
+    EXPECT_TRUE(Log::TakeRecent().empty());
+    EXPECT_EQ(KeptFiles().size(), 1u);
+  }
+}
+
+TEST_F(SettingsStoreTest, AByteOrderMarkALostLastLineBreakAndWindowsLineEndsAreAccepted) {
+  const char* cases[] = {
+      "\xEF\xBB\xBF# sprout settings 1\nEffectsVolume float 0.3\nDivisionStyle int 1\n",
+      "# sprout settings 1\nEffectsVolume float 0.3\nDivisionStyle int 1",
+      "# sprout settings 1\r\nEffectsVolume float 0.3\r\nDivisionStyle int 1\r\n",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(text)));
+    WriteText(dir / "settings.txt", text);
+    SettingsStore s = SettingsStore::Open(dir);
+    EXPECT_EQ(s.GetFloat("EffectsVolume", 0.7f), 0.3f);
+    EXPECT_EQ(s.GetInt("DivisionStyle", 0), 1);
+    EXPECT_FALSE(s.dirty());
+    EXPECT_TRUE(Log::TakeRecent().empty());
+    EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
   }
 }
 
@@ -172,17 +236,268 @@ TEST_F(SettingsStoreTest, AnUnwritableFolderKeepsValuesInMemoryAndSaysSoOnce) {
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
 }
 
-TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeMovedIsNeverOverwritten) {
-  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
-  WriteText(dir / "settings.txt", "not ours\n");
-  ::chmod(dir.c_str(), 0500);
-  SettingsStore s = SettingsStore::Open(dir);
-  EXPECT_EQ(s.GetInt("DivisionStyle", 7), 7);
-  ::chmod(dir.c_str(), 0700);  // even once the folder is writable again
+// The real calls, each recorded as "<call> <file>" with the file named by its role (file, tmp,
+// dir, damaged, unreadable). The call named by `failAt` fails with `failErrno` instead (a write
+// that fails first writes half of its bytes, as a full disk does). `beforeEach` runs before
+// every call: a crash at that moment leaves the disk as it is then.
+class RecordingOps : public SettingsFileOps {
+ public:
+  explicit RecordingOps(fs::path d) : dir_(std::move(d)) {}
+  std::vector<std::string> calls;
+  std::string failAt;
+  int failErrno = EIO;
+  std::function<void()> beforeEach;
+
+  int Open(const char* path, int flags, unsigned mode) override {
+    const std::string role = Role(path);
+    if (Fails("open " + role)) return -1;
+    int fd = SettingsFileOps::Open(path, flags, mode);
+    if (fd >= 0) roles_[fd] = role;
+    return fd;
+  }
+  int Fstat(int fd, struct stat* st) override {
+    return Fails("fstat " + roles_[fd]) ? -1 : SettingsFileOps::Fstat(fd, st);
+  }
+  long Read(int fd, void* buf, std::size_t n) override {
+    return Fails("read " + roles_[fd]) ? -1 : SettingsFileOps::Read(fd, buf, n);
+  }
+  long Write(int fd, const void* buf, std::size_t n) override {
+    if (!Fails("write " + roles_[fd])) return SettingsFileOps::Write(fd, buf, n);
+    SettingsFileOps::Write(fd, buf, n / 2);
+    errno = failErrno;
+    return -1;
+  }
+  int Fsync(int fd) override {
+    return Fails("fsync " + roles_[fd]) ? -1 : SettingsFileOps::Fsync(fd);
+  }
+  int Close(int fd) override {
+    const bool fail = Fails("close " + roles_[fd]);
+    SettingsFileOps::Close(fd);  // the descriptor is gone either way
+    return fail ? -1 : 0;
+  }
+  int Rename(const char* from, const char* to) override {
+    return Fails("rename " + Role(from) + " " + Role(to)) ? -1 : SettingsFileOps::Rename(from, to);
+  }
+  int Unlink(const char* path) override {
+    return Fails("unlink " + Role(path)) ? -1 : SettingsFileOps::Unlink(path);
+  }
+
+ private:
+  std::string Role(const fs::path& p) const {
+    if (p == dir_) return "dir";
+    const std::string name = p.filename().string();
+    if (name == "settings.txt") return "file";
+    for (const char* role : {"tmp", "damaged", "unreadable"})
+      if (name.starts_with(std::string("settings.txt.") + role + "-")) return role;
+    return name;
+  }
+  bool Fails(const std::string& call) {
+    calls.push_back(call);
+    if (beforeEach) beforeEach();
+    if (call != failAt) return false;
+    errno = failErrno;
+    return true;
+  }
+  fs::path dir_;
+  std::map<int, std::string> roles_;
+};
+
+constexpr const char* kOld = "# sprout settings 1\nDivisionStyle int 0\nEffectsVolume float 0.5\n";
+constexpr const char* kNew = "# sprout settings 1\nDivisionStyle int 1\nEffectsVolume float 0.5\n";
+
+TEST_F(SettingsStoreTest, AWriteGoesThroughASyncedTemporaryFileAndASyncedFolder) {
+  WriteText(dir / "settings.txt", kOld);
+  RecordingOps ops(dir);
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  EXPECT_EQ(ops.calls, (std::vector<std::string>{"open file", "fstat file", "read file",
+                                                 "read file", "close file"}));
+  ops.calls.clear();
+  // Whenever the program might die, the file holds the old values or the new ones, whole.
+  int checks = 0;
+  ops.beforeEach = [&] {
+    const std::string now = ReadText(dir / "settings.txt");
+    EXPECT_TRUE(now == kOld || now == kNew) << "after " << ops.calls.back() << ": " << now;
+    ++checks;
+  };
+  s.SetInt("DivisionStyle", 1);
+  ASSERT_TRUE(s.Flush());
+  EXPECT_EQ(ops.calls,
+            (std::vector<std::string>{"open tmp", "write tmp", "fsync tmp", "close tmp",
+                                      "rename tmp file", "open dir", "fsync dir", "close dir"}));
+  EXPECT_EQ(checks, 8);
+  EXPECT_EQ(ReadText(dir / "settings.txt"), kNew);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+}
+
+TEST_F(SettingsStoreTest, AWriteThatFailsAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
+  struct Case {
+    const char* step;
+    const char* left;  // what settings.txt holds afterwards
+  } cases[] = {
+      {"open tmp", kOld},        {"write tmp", kOld}, {"fsync tmp", kOld}, {"close tmp", kOld},
+      {"rename tmp file", kOld}, {"open dir", kNew},  {"fsync dir", kNew},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e);
+    WriteText(dir / "settings.txt", kOld);
+    RecordingOps ops(dir);
+    SettingsStore s = SettingsStore::Open(dir, &ops);
+    ops.failAt = c.step;
+    Log::TakeRecent();
+
+    s.SetInt("DivisionStyle", 1);
+    EXPECT_FALSE(s.Flush());
+    EXPECT_NE(std::find(ops.calls.begin(), ops.calls.end(), c.step), ops.calls.end());
+    EXPECT_EQ(ReadText(dir / "settings.txt"), c.left);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"}) << "no temporary file left";
+    EXPECT_EQ(Log::TakeRecent().size(), 1u);
+    EXPECT_TRUE(s.dirty());
+
+    // The next change is written in full once the fault has passed.
+    ops.failAt.clear();
+    s.SetFloat("EffectsVolume", 0.25f);
+    EXPECT_TRUE(s.Flush());
+    SettingsStore after = SettingsStore::Open(dir);
+    EXPECT_EQ(after.GetInt("DivisionStyle", 0), 1);
+    EXPECT_EQ(after.GetFloat("EffectsVolume", 0), 0.25f);
+  }
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+  struct Case {
+    const char* text;
+    const char* step;  // the call that fails
+  } cases[] = {
+      {"not ours\n", "rename file damaged"},
+      {"# sprout settings 1\nDivisionStyle int x\n", "open damaged"},
+      {"# sprout settings 1\nDivisionStyle int x\n", "fsync damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e);
+    WriteText(dir / "settings.txt", c.text);
+    RecordingOps ops(dir);
+    ops.failAt = c.step;
+    ops.failErrno = EACCES;
+    Log::TakeRecent();
+    SettingsStore s = SettingsStore::Open(dir, &ops);
+    EXPECT_EQ(s.GetInt("DivisionStyle", 7), 7);
+    ops.failAt.clear();  // even once the folder is writable again
+    s.SetInt("DivisionStyle", 1);
+    EXPECT_FALSE(s.Flush());
+    EXPECT_EQ(ReadText(dir / "settings.txt"), c.text);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+    EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  }
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileIsLeftInPlaceUntilAValueChanges) {
+  WriteText(dir / "settings.txt", kNew);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;  // injected: permissions do not bind the super-user that CI runs as
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  EXPECT_EQ(s.GetInt("DivisionStyle", 0), 0);
+  auto log = Log::TakeRecent();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("Permission denied"), std::string::npos) << log[0];
+
+  // Without a change nothing is written: a passing fault loses nothing.
+  ops.calls.clear();
+  EXPECT_TRUE(s.Flush());
+  EXPECT_TRUE(ops.calls.empty());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+  EXPECT_EQ(ReadText(dir / "settings.txt"), kNew);
+
+  // A real change is saved, and the file that could not be read is kept beside it.
+  s.SetFloat("VoiceVolume", 0.2f);
+  EXPECT_TRUE(s.Flush());
+  auto names = Entries();
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_TRUE(names[1].starts_with("settings.txt.unreadable-")) << names[1];
+  EXPECT_EQ(ReadText(dir / names[1]), kNew);
+  EXPECT_EQ(SettingsStore::Open(dir).GetFloat("VoiceVolume", 0), 0.2f);
+  EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
+  WriteText(dir / "settings.txt", kOld);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  ops.failAt = "rename file unreadable";
+  Log::TakeRecent();
   s.SetInt("DivisionStyle", 1);
   EXPECT_FALSE(s.Flush());
-  EXPECT_EQ(ReadText(dir / "settings.txt"), "not ours\n");
+  EXPECT_EQ(s.GetInt("DivisionStyle", 0), 1) << "kept in memory for this run";
+  EXPECT_EQ(ReadText(dir / "settings.txt"), kOld);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
+// Writes a settings text into the pipe after a long while unless told to stop: a store that
+// blocks on the pipe then reads it and fails the test instead of hanging it.
+class PipeUnblocker {
+ public:
+  explicit PipeUnblocker(const fs::path& pipe)
+      : thread_([this, pipe] {
+          std::unique_lock lock(m_);
+          if (cv_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) return;
+          int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd < 0) return;
+          std::string_view text = kNew;
+          [[maybe_unused]] auto n = ::write(fd, text.data(), text.size());
+          ::close(fd);
+        }) {}
+  ~PipeUnblocker() {
+    {
+      std::lock_guard lock(m_);
+      done_ = true;
+    }
+    cv_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+TEST_F(SettingsStoreTest, OnlyARegularFileIsReadAndSomethingElseInItsPlaceIsLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  } cases[] = {
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "not a regular file"},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); },
+       "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove_all(e);
+    const fs::path file = dir / "settings.txt";
+    c.make(file);
+    const auto type = fs::symlink_status(file).type();
+    Log::TakeRecent();
+    {
+      PipeUnblocker guard(file);
+      SettingsStore s = SettingsStore::Open(dir);
+      EXPECT_EQ(s.GetInt("DivisionStyle", 0), 0);
+      EXPECT_TRUE(s.Flush());
+    }
+    auto log = Log::TakeRecent();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(c.reason), std::string::npos) << log[0];
+    EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+  }
 }
 
 // Sets or clears an environment variable for the life of the object.

@@ -18,8 +18,8 @@
 #include "platform/game_object.h"
 #include "platform/inspect.h"
 #include "platform/random.h"
-#include "scenes/addition_scenes.h"
 #include "scenes/finger.h"
+#include "scenes/level_scenes.h"
 #include "sound/fire_works.h"
 #include "sound/sound_effects.h"
 
@@ -89,7 +89,7 @@ class AdditionScene : public ::testing::Test {
   LetterSlotsManager* manager = nullptr;
 
   void Load(T type) {
-    RegisterAdditionScenes();
+    RegisterLevelScenes();
     Audio().Reset();
     Random::InitState(20240611);
     engine.SetScreenSize(1280, 800);

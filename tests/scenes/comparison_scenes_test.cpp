@@ -18,7 +18,7 @@
 #include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/comparison_scenes.h"
+#include "scenes/level_scenes.h"
 #include "sound/fire_works.h"
 
 namespace sprout {
@@ -59,7 +59,7 @@ class ComparisonBoard : public ::testing::TestWithParam<Level> {
   LetterSlotsManager* board = nullptr;
 
   void Load(std::uint64_t seed = 7) {
-    RegisterComparisonScenes();
+    RegisterLevelScenes();
     Audio().Reset();
     Random::InitState(seed);
     engine.SetScreenSize(1280, 800);

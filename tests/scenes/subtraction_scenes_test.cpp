@@ -22,8 +22,9 @@
 #include "platform/physics2d.h"
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/board_kit.h"
 #include "scenes/finger.h"
-#include "scenes/subtraction_scenes.h"
+#include "scenes/level_scenes.h"
 #include "shell/game_settings.h"
 #include "shell/scene_names.h"
 #include "sound/fire_works.h"
@@ -57,7 +58,7 @@ class SubtractionSceneTest : public ::testing::Test {
   LetterSlotsManager* slots = nullptr;
 
   void SetUp() override {
-    RegisterSubtractionScenes();
+    RegisterLevelScenes();
     Audio().Reset();
     savedStyle_ = GameSettings::SubstractionsStyle;
     engine.SetScreenSize(1280, 800);
@@ -88,17 +89,17 @@ class SubtractionSceneTest : public ::testing::Test {
 
   FixedNumber* Operand(int k) { return game->numbers.at(static_cast<std::size_t>(k)).get(); }
   LetterSlot* Slot(int k) { return slots->slots.at(static_cast<std::size_t>(k)); }
-  // The sprite names drawn under `t` that are not red marks, in drawing order.
+  // The sprite names drawn under `t` that are not borrowing marks, in drawing order.
   static std::vector<std::string> Ink(Transform& t) {
     std::vector<std::string> out;
     for (auto* r : t.gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->sprite && !(r->color == Color{1, 0, 0, 1})) out.push_back(r->sprite->name);
+      if (r->sprite && !(r->color == FixedNumber::kMarkColor)) out.push_back(r->sprite->name);
     return out;
   }
   static std::vector<std::string> Marks(FixedNumber* n) {
     std::vector<std::string> out;
     for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>())
-      if (r->sprite && r->color == Color{1, 0, 0, 1}) out.push_back(r->sprite->name);
+      if (r->sprite && r->color == FixedNumber::kMarkColor) out.push_back(r->sprite->name);
     return out;
   }
   bool Glowing(FixedNumber* n) { return n->GlowSprite && n->GlowSprite->color.a > 0.25f; }
@@ -108,6 +109,60 @@ class SubtractionSceneTest : public ::testing::Test {
     testing::Finger(engine).CarryRailTile(n, Slot(k)->transform().position());
   }
   void Tap(Vec3 at) { testing::Finger(engine).Tap(at); }
+
+  // The borrowing marks stand over their own column, clear of every digit and of each other,
+  // in an ink that no one takes for the red of a wrong answer; a digit that lent or was
+  // replaced by a 9 fades.
+  void ExpectMarksReadAsHelp(int columns) {
+    const float pitch = Operand(0)->transform().position().x - Operand(1)->transform().position().x;
+    std::vector<Rect> digits;
+    std::vector<std::pair<int, Rect>> marks;  // column, drawn box
+    for (int k = 0; k < 2 * columns; ++k) {
+      FixedNumber* n = Operand(k);
+      bool replaced = false;
+      for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->sprite) continue;
+        if (r->color == FixedNumber::kMarkColor) {
+          marks.push_back({k % columns, r->bounds()});
+          replaced = replaced || r->sprite->name == "\u22121" || r->sprite->name == "9";
+        } else {
+          digits.push_back(r->bounds());
+        }
+      }
+      for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->sprite || r->color == FixedNumber::kMarkColor) continue;
+        EXPECT_EQ(r->color.a < 0.5f, replaced) << "operand " << k << " fades only when replaced";
+      }
+    }
+    auto overlap = [](const Rect& a, const Rect& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+             b.y < a.y + a.height;
+    };
+    std::vector<Rect> buttons;
+    for (const char* b : {"Home", "Previous", "Next"})
+      buttons.push_back(engine.FindByPath(b)->GetComponent<SpriteRenderer>()->bounds());
+    const Rect view = Camera::main()->ViewRect();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+      const auto& [column, box] = marks[i];
+      EXPECT_TRUE(box.x >= view.x && box.x + box.width <= view.x + view.width &&
+                  box.y + box.height <= view.y + view.height)
+          << "a mark of column " << column << " out of view";
+      for (const Rect& b : buttons) EXPECT_FALSE(overlap(box, b)) << "column " << column;
+      const float middle = Operand(column)->transform().position().x;
+      EXPECT_GE(box.x, middle - pitch / 2) << "a mark of column " << column << " leaves it";
+      EXPECT_LE(box.x + box.width, middle + pitch / 2) << "a mark of column " << column;
+      for (const Rect& d : digits) EXPECT_FALSE(overlap(box, d)) << "column " << column;
+      for (std::size_t j = i + 1; j < marks.size(); ++j) {
+        if (marks[j].second == box) continue;  // the same mark written twice
+        EXPECT_FALSE(overlap(box, marks[j].second)) << "column " << column;
+      }
+    }
+    auto distance = [](Color a, Color b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    EXPECT_GT(distance(FixedNumber::kMarkColor, BoardColors::Wrong), 0.9f);
+    EXPECT_GT(distance(FixedNumber::kMarkColor, BoardColors::Ink), 0.6f);
+  }
   void ExpectCelebration() {
     auto* fireworks = engine.FindObjectOfType<FireWorks>();
     ASSERT_NE(fireworks, nullptr);
@@ -199,9 +254,10 @@ TEST_P(EveryLevelTest, ColumnsReadAsWrittenSubtraction) {
     EXPECT_FLOAT_EQ(top.x, slot.x) << "column " << k;
     EXPECT_GT(top.y, bottom.y);
     EXPECT_GT(bottom.y, slot.y + 0.5f);
-    // Units on the right; a column leaves room for the red marks of a borrow.
+    // Units on the right, the slots a little apart (the room of the borrowing marks is
+    // checked on the marks themselves below).
     if (k > 0) {
-      EXPECT_GE(Operand(k - 1)->transform().position().x - top.x, 1.0f);
+      EXPECT_GE(Operand(k - 1)->transform().position().x - top.x, 0.72f);
     }
     // A top digit is a tap target a finger finds.
     auto* box = Operand(k)->GetComponent<BoxCollider2D>();
@@ -272,6 +328,7 @@ TEST_P(BorrowPlayTest, TapsTheGlowingDigitsAndAnswersEveryColumn) {
   std::vector<std::vector<std::string>> marks;
   for (const auto& n : game->numbers) marks.push_back(Marks(n.get()));
   EXPECT_EQ(marks, c.marks);
+  ExpectMarksReadAsHelp(columns);
   ExpectCelebration();
 }
 

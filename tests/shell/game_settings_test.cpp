@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 
+#include "platform/log.h"
 #include "platform/settings_store.h"
 
 namespace sprout {
@@ -82,6 +85,81 @@ TEST_F(GameSettingsTest, SavedValuesComeBackExactlyInTheNextProcess) {
   EXPECT_EQ(GameSettings::VoiceVolume, 0.9f);
   EXPECT_EQ(GameSettings::SubstractionsStyle, 1);
   EXPECT_EQ(GameSettings::DivisionStyle, 1);
+}
+
+TEST_F(GameSettingsTest, StoredVolumesAreHeldToZeroToOneAndNonNumbersGiveTheDefault) {
+  struct Case {
+    const char* line;
+    float volume;
+    bool logged;
+  } cases[] = {
+      {"EffectsVolume float 1000", 1.0f, true},  {"EffectsVolume float -2", 0.0f, true},
+      {"EffectsVolume float nan", 0.7f, true},   {"EffectsVolume float inf", 0.7f, true},
+      {"EffectsVolume float -inf", 0.7f, true},  {"EffectsVolume int 1", 0.7f, true},
+      {"EffectsVolume string loud", 0.7f, true}, {"EffectsVolume float 0.3", 0.3f, false},
+      {"EffectsVolume float 1", 1.0f, false},    {"EffectsVolume float 0", 0.0f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    for (const char* key : {"EffectsVolume", "VoiceVolume"}) {
+      std::string line = c.line;
+      line.replace(0, std::string("EffectsVolume").size(), key);
+      std::ofstream(dir / "settings.txt") << "# sprout settings 1\n" << line << "\n";
+      SetPrefsDirectory(dir);
+      Log::TakeRecent();
+      GameSettings::ReadSettings();
+      const float read = std::string(key) == "VoiceVolume" ? GameSettings::VoiceVolume
+                                                           : GameSettings::EffectsVolume;
+      EXPECT_EQ(read, c.volume) << key;
+      auto log = Log::TakeRecent();
+      EXPECT_EQ(log.size(), c.logged ? 1u : 0u) << key;
+      if (c.logged && !log.empty()) {
+        EXPECT_NE(log[0].find(key), std::string::npos) << log[0];
+      }
+    }
+  }
+}
+
+TEST_F(GameSettingsTest, VolumesSetAtRunTimeAreHeldToZeroToOne) {
+  struct Case {
+    float in, out;
+  } cases[] = {
+      {500, 1},
+      {1.0001f, 1},
+      {-0.5f, 0},
+      {0.25f, 0.25f},
+      {0, 0},
+      {1, 1},
+      {std::numeric_limits<float>::quiet_NaN(), 0.7f},
+      {std::numeric_limits<float>::infinity(), 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    GameSettings::SetEffectsVolume(c.in);
+    GameSettings::SetVoiceVolume(c.in);
+    EXPECT_EQ(GameSettings::EffectsVolume, c.out);
+    EXPECT_EQ(GameSettings::VoiceVolume, c.out);
+  }
+  // A value written straight into the public field never reaches the file as it is.
+  GameSettings::EffectsVolume = 1000;
+  GameSettings::SaveSettings();
+  EXPECT_EQ(SettingsStore::Open(dir).GetFloat("EffectsVolume", 0), 1.0f);
+}
+
+TEST_F(GameSettingsTest, SavingTheDefaultsOverAFileThatCouldNotBeReadWritesNothing) {
+  // A settings folder whose file is a folder: unreadable, so the defaults are in use.
+  fs::create_directory(dir / "settings.txt");
+  SetPrefsDirectory(dir);
+  GameSettings::ReadSettings();
+  EXPECT_EQ(GameSettings::DivisionStyle, 0);
+  GameSettings::SaveSettings();
+  EXPECT_TRUE(fs::is_directory(dir / "settings.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+  GameSettings::DivisionStyle = 1;  // a real choice is saved; the old entry is kept aside
+  GameSettings::SaveSettings();
+  EXPECT_EQ(SettingsStore::Open(dir).GetInt("DivisionStyle", 0), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 TEST(GameSettingsEvents, EachUpdateRaisesOnlyItsOwnEvent) {

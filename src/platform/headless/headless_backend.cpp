@@ -30,7 +30,7 @@ bool HeadlessBackend::Screenshot(Engine& engine, const std::string& path, std::s
   }
   Graphics::Render(engine, target_->device());
   if (!target_->SavePng(path)) {
-    error = "cannot write " + path;
+    error = target_->error();
     return false;
   }
   return true;

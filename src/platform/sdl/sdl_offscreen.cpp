@@ -42,9 +42,12 @@ SDL_Surface* OffscreenTarget::surface() {
 
 bool OffscreenTarget::SavePng(const std::string& path) {
   SDL_Surface* s = surface();
-  if (!s) return false;
+  if (!s) {
+    error_ = "cannot write " + path + ": no surface";
+    return false;
+  }
   if (IMG_SavePNG(s, path.c_str()) != 0) {
-    Log::Error("offscreen: cannot write " + path + ": " + IMG_GetError());
+    error_ = "cannot write " + path + ": " + IMG_GetError();  // the caller reports it
     return false;
   }
   return true;

@@ -1,0 +1,96 @@
+// The autoplayer: plays the current scene as a child would, through touches alone.
+//
+// It reads the board (BoardView) and acts with fingers (TouchDriver): taps a borrowing digit
+// that glows, scrolls the rail with flat sideways drags or its arrows until the wanted tile is
+// in reach, pulls the tile's copy off the rail with steep upward moves, steers it so that the
+// carried tile (not the finger) arrives on the open slot's box, pauses, lets go, and waits for
+// the board to settle. Now and then, when asked to, it drops a wrong tile first, so that the
+// error paths are played too; its choices come from its own seeded generator. Every call has a
+// frame budget, a board that stops moving for five seconds ends it early, and the report says
+// why it could not finish. After a failure every later call fails at once.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "autoplay/board_view.h"
+#include "autoplay/touch_driver.h"
+#include "platform/random.h"
+
+namespace sprout {
+
+class Engine;
+class DraggableLetter;
+class LetterSlot;
+
+struct AutoplayOptions {
+  std::uint64_t seed = 1;
+  double mistakeRate = 0;        // chance, per slot, of one wrong tile before the right one
+  int framesPerExercise = 2400;  // 80 s of play at 30 frames a second
+};
+
+// What the autoplayer did since it was made.
+struct AutoplayReport {
+  int exercises = 0;  // exercises finished
+  int drops = 0;      // tiles let go over the open slot's box
+  int mistakes = 0;   // wrong tiles dropped on purpose
+  int borrows = 0;    // borrowing digits tapped
+  int frames = 0;     // frames run
+  bool success = true;
+  std::string reason;  // why it stopped, when it failed
+};
+
+class Autoplayer {
+ public:
+  // `advance` runs one frame of the game.
+  Autoplayer(Engine& engine, std::function<void()> advance, AutoplayOptions options = {});
+
+  // Finishes the exercise on the board; one already finished is left by the next button first.
+  bool SolveExercise();
+  // Leaves a finished exercise: presses the next button (or, on a board without one, waits
+  // for it to deal again) until a new exercise shows.
+  bool NextExercise();
+  // `count` exercises in a row, the next button pressed between them.
+  bool Solve(int count);
+
+  AutoplayReport report() const;
+
+ private:
+  enum class Step { Done, Progress, Wait };
+  // One decision on the current board.
+  Step Act();
+  bool Fail(const std::string& why);
+  // Notes what the autoplayer waits for (told when it runs out of frames).
+  Step Waiting(std::string what);
+  // Picks the tile to carry to `slot` (maybe a wrong one on purpose).
+  DraggableLetter* ChooseTile(const LetterSlot& slot, bool& mistake);
+  // Brings `tile` into reach of `box`; false when the rail would not move.
+  bool BringIntoReach(DraggableLetter& tile, Vec3 box);
+  bool SlideWithArrow(DraggableLettersSlider& rail, float sign);
+  bool DragRail(DraggableLettersSlider& rail, float amount);
+  // Presses at `from`, pulls the copy off and steers it onto `box`; true when it was let go
+  // over the box.
+  bool Carry(DraggableLetter& tile, Vec3 from, Vec3 box);
+  // Waits until no tile is held or gliding home.
+  void WaitForTiles();
+  // Waits up to `limit` frames for `ready`.
+  bool WaitUntil(const std::function<bool()>& ready, int limit);
+
+  Engine& engine_;
+  TouchDriver fingers_;
+  BoardView board_;
+  AutoplayOptions options_;
+  Rng rng_;
+  AutoplayReport report_;
+  // The slot the current plan is for, and whether its deliberate mistake is still to come.
+  int planSlot_ = -1;
+  bool planMistake_ = false;
+  int stuck_ = 0;        // rail moves in a row that brought the tile no nearer
+  int carryFails_ = 0;   // presses in a row that lifted no tile
+  int borrowTries_ = 0;  // taps on the glowing digit that did not take
+  int idle_ = 0;         // frames in a row spent waiting for the board
+  std::string waiting_;  // what the last decision waited for
+};
+
+}  // namespace sprout

@@ -1,0 +1,240 @@
+// Every exercise board as it is drawn, for every exercise its generator deals, on every screen
+// shape: each value fits inside its box, nothing overlaps, signs keep an even gap to the numbers
+// beside them, and the whole board stays in view and clear of the buttons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "arithmetic/fixed_number.h"
+#include "arithmetic/letter_game_manager.h"
+#include "arithmetic/level_catalogue.h"
+#include "board/draggable_letter.h"
+#include "board/letter_slot.h"
+#include "board/letter_slots_manager.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/inspect.h"
+#include "platform/random.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/level_scenes.h"
+
+namespace sprout {
+namespace {
+
+struct Screen {
+  int width, height;
+};
+constexpr Screen kScreens[] = {{1024, 768}, {1280, 720}, {1520, 720}, {720, 1280}};
+
+struct Case {
+  NumberGameType type;
+  Screen screen;
+};
+
+std::vector<Case> EveryBoardOnEveryScreen() {
+  std::vector<Case> out;
+  for (const LevelRow& level : LevelCatalogue())
+    if (level.Playable())
+      for (Screen s : kScreens) out.push_back({level.type, s});
+  return out;
+}
+
+// A drawn piece of the board and what it is, for the messages.
+struct Piece {
+  std::string what;
+  Rect box;
+  bool sign = false;
+};
+
+float Right(const Rect& r) {
+  return r.x + r.width;
+}
+float Top(const Rect& r) {
+  return r.y + r.height;
+}
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && Right(inner) <= Right(outer) &&
+         Top(inner) <= Top(outer);
+}
+// The gap between two boxes: negative when they overlap.
+float Gap(const Rect& a, const Rect& b) {
+  const float dx = std::max(b.x - Right(a), a.x - Right(b));
+  const float dy = std::max(b.y - Top(a), a.y - Top(b));
+  return std::max(dx, dy);
+}
+Rect Union(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+  return {x, y, std::max(Right(a), Right(b)) - x, std::max(Top(a), Top(b)) - y};
+}
+Rect Shrunk(const Rect& r, float by) {
+  return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by};
+}
+std::string Text(const Rect& r) {
+  return "[" + std::to_string(r.x) + ", " + std::to_string(Right(r)) + "] x [" +
+         std::to_string(r.y) + ", " + std::to_string(Top(r)) + "]";
+}
+
+class BoardGeometry : public ::testing::TestWithParam<Case> {
+ protected:
+  Engine engine;
+  LetterGameManager* game = nullptr;
+  LetterSlotsManager* manager = nullptr;
+
+  void SetUp() override {
+    RegisterLevelScenes();
+    Audio().Reset();
+    Random::InitState(20240611);
+    engine.SetScreenSize(GetParam().screen.width, GetParam().screen.height);
+    ASSERT_TRUE(engine.LoadSceneNow(EnumName(GetParam().type) + "_a"));
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30.0);
+    game = engine.FindObjectOfType<LetterGameManager>();
+    manager = engine.FindObjectOfType<LetterSlotsManager>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(manager, nullptr);
+  }
+
+  static std::vector<SpriteRenderer*> Renderers(Transform& t) {
+    std::vector<SpriteRenderer*> out;
+    for (auto* r : t.gameObject().GetComponentsInChildren<SpriteRenderer>())
+      if (r->sprite && r->enabled() && r->gameObject().activeInHierarchy()) out.push_back(r);
+    return out;
+  }
+  // A relation tile of the comparison boards showing `code`, or null.
+  DraggableLetter* RelationTile(int code) const {
+    for (DraggableLetter* t : engine.FindObjectsOfType<DraggableLetter>())
+      if (t->NumberValue == code) return t;
+    return nullptr;
+  }
+  // Writes every slot's answer the way the controller does after a right drop.
+  void AnswerEverySlot() {
+    for (std::size_t k = 0; k < manager->slots.size(); ++k) {
+      LetterSlot* s = manager->slots[k];
+      const int from = static_cast<int>(k);
+      game->LetterSlotsManager_OnActivateNextSlot(from, from + 1, RelationTile(s->NumberValue));
+    }
+  }
+  // The drawn pieces: each operand's digits as one piece, each sign, each shown box.
+  std::vector<Piece> Pieces() const {
+    std::vector<Piece> out;
+    for (std::size_t k = 0; k < game->numbers.size(); ++k) {
+      const auto digits = Renderers(*game->numbers[k]->DigitsParents);
+      if (digits.empty()) continue;
+      Rect all = digits[0]->bounds();
+      for (auto* d : digits) all = Union(all, d->bounds());
+      out.push_back({"operand " + std::to_string(k), all});
+    }
+    for (SpriteRenderer* r : Renderers(game->transform()))
+      if (r->gameObject().name.rfind("Sign ", 0) == 0)
+        out.push_back({r->gameObject().name, r->bounds(), true});
+    for (LetterSlot* s : manager->slots) {
+      for (auto& box : s->spr)
+        if (box && box->gameObject().activeInHierarchy())
+          out.push_back({s->gameObject().name + " box", box->bounds()});
+      if (s->carryPosition)
+        for (auto* r : s->carryPosition->gameObject().GetComponents<SpriteRenderer>())
+          out.push_back({s->gameObject().name + " carry box", r->bounds()});
+    }
+    return out;
+  }
+
+  // One exercise as drawn: the checks that hold on every board.
+  void CheckExercise(const std::string& exercise) {
+    AnswerEverySlot();
+    const std::vector<Piece> pieces = Pieces();
+    // Every digit an answer shows lies inside one of its slot's boxes, clear of the border.
+    for (LetterSlot* s : manager->slots)
+      for (SpriteRenderer* d : Renderers(*s->SpritesParent)) {
+        bool inside = false;
+        for (auto& box : s->spr)
+          if (box && box->gameObject().activeInHierarchy())
+            inside =
+                inside || Inside(d->bounds(), Shrunk(box->bounds(), box->bounds().height * 0.06f));
+        EXPECT_TRUE(inside) << exercise << ": " << s->gameObject().name << " shows "
+                            << d->gameObject().name << " at " << Text(d->bounds())
+                            << ", outside its box " << Text(s->spr[0]->bounds());
+      }
+    // The digits of one number never touch.
+    for (std::size_t k = 0; k < game->numbers.size(); ++k) {
+      const auto digits = Renderers(*game->numbers[k]->DigitsParents);
+      for (std::size_t i = 0; i < digits.size(); ++i)
+        for (std::size_t j = i + 1; j < digits.size(); ++j)
+          EXPECT_GT(Gap(digits[i]->bounds(), digits[j]->bounds()), 0.02f)
+              << exercise << ": the digits of operand " << k << " touch";
+    }
+    // No two pieces overlap; a sign keeps a clear gap from everything.
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        const float want = pieces[i].sign || pieces[j].sign ? 0.1f : 0.0f;
+        EXPECT_GT(Gap(pieces[i].box, pieces[j].box), want)
+            << exercise << ": " << pieces[i].what << " " << Text(pieces[i].box) << " and "
+            << pieces[j].what << " " << Text(pieces[j].box);
+      }
+    // Everything stays in view and clear of the buttons.
+    const Rect view = Camera::main()->ViewRect();
+    for (const Piece& p : pieces) {
+      EXPECT_TRUE(Inside(p.box, view)) << exercise << ": " << p.what << " out of view";
+      for (const char* button : {"Home", "Previous", "Next"}) {
+        GameObject* b = engine.FindByPath(button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(Gap(p.box, b->GetComponent<SpriteRenderer>()->bounds()), 0.0f)
+            << exercise << ": " << p.what << " under the " << button << " button";
+      }
+    }
+  }
+
+  // With every number at the largest value it takes, each sign on a line stands midway between
+  // the pieces beside it.
+  void CheckSpacingAtTheWidest(const std::vector<int>& widest) {
+    for (std::size_t k = 0; k < game->numbers.size(); ++k) {
+      game->numbers[k]->number = widest[k];
+      game->numbers[k]->Initialize(nullptr);
+    }
+    const std::vector<Piece> pieces = Pieces();
+    for (const Piece& sign : pieces) {
+      if (!sign.sign) continue;
+      const float mid = sign.box.y + sign.box.height / 2;
+      float left = 1e9f, right = 1e9f;
+      for (const Piece& p : pieces) {
+        if (&p == &sign || mid < p.box.y || mid > Top(p.box)) continue;
+        if (Right(p.box) <= sign.box.x) left = std::min(left, sign.box.x - Right(p.box));
+        if (p.box.x >= Right(sign.box)) right = std::min(right, p.box.x - Right(sign.box));
+      }
+      if (left > 1e8f || right > 1e8f) continue;  // a column board's sign has one neighbour
+      EXPECT_NEAR(left, right, 0.06f) << sign.what << ": uneven spacing with the widest numbers";
+      EXPECT_GT(std::min(left, right), 0.15f) << sign.what << ": crowded";
+    }
+  }
+};
+
+TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
+  const bool list = !game->couples.empty();
+  const int exercises = list ? static_cast<int>(game->couples.size()) : 600;
+  std::vector<int> widest(game->numbers.size(), -1);
+  for (int i = 0; i < exercises; ++i) {
+    game->GoNext();
+    std::string exercise = "exercise";
+    for (std::size_t k = 0; k < widest.size(); ++k) {
+      exercise += " " + std::to_string(game->numbers[k]->number);
+      widest[k] = std::max(widest[k], game->numbers[k]->number);
+    }
+    CheckExercise(exercise);
+    if (HasFailure()) return;  // one board's faults are enough to read
+  }
+  CheckSpacingAtTheWidest(widest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoardGeometry, ::testing::ValuesIn(EveryBoardOnEveryScreen()),
+                         [](const auto& p) {
+                           return EnumName(p.param.type) + "_" +
+                                  std::to_string(p.param.screen.width) + "x" +
+                                  std::to_string(p.param.screen.height);
+                         });
+
+}  // namespace
+}  // namespace sprout
