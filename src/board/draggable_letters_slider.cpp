@@ -73,6 +73,10 @@ void DraggableLettersSlider::Initialise() {
 
 Sequence DraggableLettersSlider::init() {
   co_await NextFrame();  // the level has set the range by then
+  // A slide of the last exercise must not carry on over the new tiles.
+  StopSequence(slide_.handle);
+  sliding_ = false;
+  frozen_ = false;
   rbd = GetComponent<Rigidbody2D>();
   Transform& t = transform();
   Vec3 p = t.localPosition();
@@ -169,7 +173,7 @@ float DraggableLettersSlider::ClampX(float x) const {
 
 bool DraggableLettersSlider::CanMove(float direction) const {
   constexpr float kEps = 1e-3f;
-  if ((!canDrag && !sliding_) || transform().childCount() == 0) return false;
+  if (frozen_ || (!canDrag && !sliding_) || transform().childCount() == 0) return false;
   const float x = transform().position().x;
   if (direction > 0) return x < HighX() - kEps;
   if (direction < 0) return x > LowX() + kEps;
@@ -274,7 +278,8 @@ void DraggableLettersSlider::OnEndDrag(float delta) {
 }
 
 void DraggableLettersSlider::Slide(float x) {
-  StartSequence(SlideCoroutine(x));
+  if (!canDrag) return;  // a slide runs already, or the rail is frozen: the request is dropped
+  slide_.handle = StartSequence(SlideCoroutine(x));
 }
 
 Sequence DraggableLettersSlider::SlideCoroutine(float x) {
@@ -296,12 +301,13 @@ Sequence DraggableLettersSlider::SlideCoroutine(float x) {
     if (elapsed >= kSlideSeconds) break;
   }
   sliding_ = false;
-  canDrag = true;
+  canDrag = !frozen_;  // an exercise finished during the slide keeps the rail frozen
   co_await NextFrame();
 }
 
 void DraggableLettersSlider::DisableDrag() {
   canDrag = false;
+  frozen_ = true;
   for (DraggableLetter* tile : gameObject().GetComponentsInChildren<DraggableLetter>(true))
     tile->canDrag = false;
 }

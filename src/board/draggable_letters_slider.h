@@ -103,6 +103,8 @@ class DraggableLettersSlider : public Component {
   void ShowTilesInWindow();
 
   bool sliding_ = false;     // an arrow's slide runs
+  bool frozen_ = false;      // DisableDrag until the next Initialise: a slide's end keeps it
+  OwnedSequence slide_;      // the running arrow slide, stopped when the tiles are rebuilt
   float tileHalfWidth_ = 0;  // half the drawn width of a tile, world units
   float builtX_ = 0;         // the rail's world x when the tiles were built
   float tileAlpha_ = 1;      // the template's own alpha, which fading scales

@@ -225,26 +225,29 @@ constexpr float kArrowClearance = 0.1f;
 // The tile art is drawn 1 x 1 at scale 1 and fills as much of its square as the box art does.
 constexpr float kTileArtSize = 1;
 
-// The spacing of the rail's tiles: about 1.22 tiles, or, where a spacing between 1.1 and 1.3
-// tiles does it, one that puts a tile's centre exactly `reach` from the middle, so that at rest
-// (and after every arrow tap) the tiles that show fill the strip between the arrows.
-float RailSpacing(float reach) {
-  for (int m = 1; m < 30; ++m) {
-    const float spacing = reach / static_cast<float>(m);
-    if (spacing > kTileSize * 1.3f) continue;
-    if (spacing >= kTileSize * 1.1f) return spacing;
-    break;
-  }
-  return kTileSize * 1.22f;
+// How the rail's tiles lie at rest: `spacing` between neighbours and `reach`, the centre of the
+// outermost tile that shows whole on either side of the middle. The tiles are 1.1 to 1.3 tiles
+// apart and, at rest and after every arrow tap, fill the strip between the arrows: when no
+// spacing puts a tile exactly at the farthest reach the screen allows, the strip (and the
+// arrows with it) draws in to the last tile.
+struct RailFit {
+  float spacing, reach;
+};
+RailFit FitRail(float farthest) {
+  const int perSide = std::max(1, static_cast<int>(farthest / (kTileSize * 1.1f)));
+  const float spacing = std::min(farthest / static_cast<float>(perSide), kTileSize * 1.3f);
+  return {spacing, spacing * static_cast<float>(perSide)};
 }
 }  // namespace
 
 DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   Engine& e = engine;
-  const float half = e.screenWidth() > 0 ? 1.68f * static_cast<float>(e.screenWidth()) /
-                                               static_cast<float>(e.screenHeight())
-                                         : 2.69f;
-  const float arrowX = half - kArrowInset;
+  // The visible half width: on screens narrower than the board's own width the camera shows
+  // more height, never less width.
+  const float half = camera->halfWidth();
+  const RailFit fit =
+      FitRail(half - kArrowInset - kArrowSize / 2 - kArrowClearance - kTileSize / 2);
+  const float arrowX = fit.reach + kTileSize / 2 + kArrowClearance + kArrowSize / 2;
   // The strip the tiles lie on does not move; the tiles slide along it. It spans the screen.
   GameObject* strip = e.CreateObject("RailStrip");
   strip->transform().SetPosition({0, kRailY, 1});
@@ -292,7 +295,7 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->windowMax = arrowX - kArrowSize / 2 - kArrowClearance;
   rail->windowMin = -rail->windowMax;
   rail->fadeWidth = kArrowClearance;
-  rail->offset = RailSpacing(rail->windowMax - kTileSize / 2);
+  rail->offset = fit.spacing;
 
   for (int side = -1; side <= 1; side += 2) {
     GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");

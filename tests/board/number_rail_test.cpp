@@ -512,3 +512,33 @@ TEST_F(RailTest, FrozenRailIgnoresFingersUntilTheNextInitialise) {
 
 }  // namespace
 }  // namespace sprout
+
+namespace sprout {
+namespace {
+
+// An exercise finished, or the next one dealt, while an arrow's slide still runs.
+TEST_F(RailTest, ASlideRunningWhenTheRailFreezesOrIsRebuiltEndsWithoutUndoingIt) {
+  BuildRail(0, 9);
+  AddButton(1.4f);
+  Tap(1, {6, 3, 0});
+  Frames(5);
+  rail->DisableDrag();  // the exercise is complete mid-slide
+  Frames(30);           // the slide's 0.8 s are over
+  EXPECT_FALSE(rail->canDrag);
+  EXPECT_FALSE(rail->CanMove(1));
+  EXPECT_FALSE(rail->CanMove(-1));
+  for (DraggableLetter* tile : rail->gameObject().GetComponentsInChildren<DraggableLetter>(true))
+    EXPECT_FALSE(tile->canDrag);
+
+  rail->Initialise();  // the next exercise; a slide starts and the rail is rebuilt under it
+  Frames(2);
+  Tap(2, {6, 3, 0});
+  Frames(3);
+  rail->Initialise();
+  Frames(30);
+  EXPECT_EQ(rail->transform().localPosition().x, 0);
+  EXPECT_TRUE(rail->canDrag);
+}
+
+}  // namespace
+}  // namespace sprout
