@@ -107,6 +107,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroySelfTest,
                                            SelfCase{"FromItsSequence", true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// After destroying its own object, keeps working on it as careless code would.
+class Lingering : public Component {
+  SPROUT_COMPONENT(Lingering)
+ public:
+  Transform* home = nullptr;  // a live object elsewhere in the scene
+
+ protected:
+  void Update() override {
+    engine().DestroyImmediate(&gameObject());
+    GameObject& self = gameObject();
+    self.SetActive(false);
+    self.SetActive(true);
+    self.transform().SetParent(home);
+    engine().CreateObject("spark", &self.transform())->AddComponent<SpriteRenderer>();
+    self.AddComponent<BoxCollider2D>();
+    engine().CreateObject("orphan")->transform().SetParent(&self.transform());
+  }
+};
+
+TEST(DestroyedObjectTest, NothingDoneToItAfterwardsBringsItBackIntoTheScene) {
+  Engine engine;
+  GameObject* home = engine.CreateObject("home");
+  engine.CreateObject("lingering")->AddComponent<Lingering>()->home = &home->transform();
+  engine.Frame(1.0 / 30.0);
+  EXPECT_EQ(home->transform().childCount(), 0);
+  EXPECT_EQ(engine.FindByPath("lingering"), nullptr);
+  EXPECT_EQ(engine.FindObjectOfType<SpriteRenderer>(), nullptr);
+  EXPECT_TRUE(Renderer::All().empty());
+  EXPECT_TRUE(Collider2D::All().empty());
+  EXPECT_NE(engine.FindByPath("orphan"), nullptr) << "a live object stays where it was";
+  engine.Frame(1.0 / 30.0);  // the dead object is freed; the scene must not point into it
+  EXPECT_EQ(engine.objectCount(), 2u);
+  EXPECT_EQ(engine.roots().size(), 2u);
+}
+
 int g_awakes = 0, g_starts = 0;
 
 // Counts its Awake and Start calls.
