@@ -169,7 +169,7 @@ void DraggableLetter::Update() {
 
   if (Utils::InputUp(touch)) {
     if (draggableLettersManager) draggableLettersManager->DePop(this);
-    UpDragging();  // may remove this tile: nothing may follow
+    UpDragging();  // may remove this tile (it stays readable until the end of the frame)
   }
 }
 
@@ -334,7 +334,7 @@ Sequence DraggableLetter::WayHome(bool destroy) {
     co_await NextFrame();
   }
   canDrag = !destroy;
-  if (destroy) engine().DestroyImmediate(&gameObject());  // nothing of this tile after this
+  if (destroy) engine().DestroyImmediate(&gameObject());
 }
 
 }  // namespace sprout
