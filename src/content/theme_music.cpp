@@ -162,7 +162,7 @@ void ThemeMusicLoader::Update() {
   if (!mix.Step(static_cast<std::size_t>(std::max(samplesPerFrame, 1)))) return;
   loaded = true;
   auto* source = GetComponent<AudioSource>();
-  if (!source) return;
+  if (!source || !source->isActiveAndEnabled()) return;  // a second player, on its way out
   source->clip = ThemeMusicClip();
   source->SetLoop(true);
   source->Play();

@@ -45,7 +45,7 @@ void PlaySound::Update() {
 
 Sequence PlaySound::Speak(float delay) {
   co_await NextFrame();
-  co_await WaitSeconds(delay);
+  if (delay > 0) co_await WaitSeconds(delay);  // no second frame for no delay
   if (!audioSource) co_return;
   audioSource->SetVolume(GameSettings::EffectsVolume);
   // By index: the list may be replaced while a clip sounds.

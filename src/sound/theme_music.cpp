@@ -19,9 +19,19 @@ void ThemeMusic::Awake() {
   if (!instance)
     instance = this;
   else if (instance.get() != this)
-    engine().Destroy(&gameObject());  // the first player keeps playing
+    Silence();
   engine().DontDestroyOnLoad(&gameObject());
   voiceVolume_ = GameSettings::updateVoiceVolume.Subscribe([this] { OnVoiceVolume(); });
+}
+
+// A second player: it goes at the end of the frame and stays silent until then, so that the
+// first one plays on alone.
+void ThemeMusic::Silence() {
+  engine().Destroy(&gameObject());
+  if (auto* source = GetComponent<AudioSource>()) {
+    source->Stop();
+    source->SetEnabled(false);
+  }
 }
 
 void ThemeMusic::Start() {

@@ -39,6 +39,7 @@ class ThemeMusic : public Component {
   void OnDestroy() override;
 
  private:
+  void Silence();
   void OnVoiceVolume();
   void Apply();
 
