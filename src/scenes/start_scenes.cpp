@@ -21,6 +21,7 @@
 #include "shell/button_go_to_scene.h"
 #include "shell/scene_names.h"
 #include "sound/theme_music.h"
+#include "sound/theme_music_volume.h"
 
 namespace sprout {
 
@@ -126,6 +127,7 @@ void BuildStartScene(Engine& engine) {
 }
 
 void BuildIntroScene(Engine& engine) {
+  engine.CreateObject("MusicVolume")->AddComponent<ThemeMusicVolume>();  // music at full volume
   Camera* cam = AddSceneCamera(engine);
   const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
   const Vec3 centre = cam->transform().position();

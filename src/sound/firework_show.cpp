@@ -27,7 +27,7 @@ Color Faded(Color c, float alpha) {
 
 std::vector<Color> FireworkColors() {
   return {Color::Rgb(0xe8263d), Color::Rgb(0x1c7ed6), Color::Rgb(0xd6336c), Color::Rgb(0x7048e8),
-          Color::Rgb(0x2f9e44), Color::Rgb(0xf76707), Color::Rgb(0x0c8599), Color::Rgb(0xae3ec9)};
+          Color::Rgb(0x2b8a3e), Color::Rgb(0xe8590c), Color::Rgb(0x0c8599), Color::Rgb(0xae3ec9)};
 }
 
 FireworkShow::FireworkShow(const FireworkShow& o)
