@@ -158,6 +158,10 @@ std::shared_ptr<AudioClip> ThemeMusicClip() {
 
 void ThemeMusicLoader::Update() {
   if (loaded) return;
+  if (!pastFirstFrame_) {
+    pastFirstFrame_ = true;  // the first frame shows the game as soon as it can
+    return;
+  }
   LoopedMix& mix = ThemeMusicMix();
   if (!mix.Step(static_cast<std::size_t>(std::max(samplesPerFrame, 1)))) return;
   loaded = true;

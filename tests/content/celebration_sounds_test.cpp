@@ -107,6 +107,9 @@ TEST(ThemeMusicLoader, PutsTheTuneOnItsSourceLoopedOnceRendered) {
   GameObject* o = engine.CreateObject("Music");
   auto* source = o->AddComponent<AudioSource>();
   auto* loader = o->AddComponent<ThemeMusicLoader>();
+  const float before = ThemeMusicMix().progress();  // the mix is made once per process
+  engine.Frame(1.0 / 30);
+  EXPECT_EQ(ThemeMusicMix().progress(), before) << "nothing rendered in the first frame";
   for (int i = 0; i < 2000 && !loader->loaded; ++i) engine.Frame(1.0 / 30);
   ASSERT_TRUE(loader->loaded);
   EXPECT_EQ(source->clip, ThemeMusicClip());
