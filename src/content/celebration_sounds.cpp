@@ -77,7 +77,9 @@ std::shared_ptr<AudioClip> CelebrationSound(std::string_view name) {
               "no celebration sound called " + std::string(name));
     return nullptr;
   }
-  auto clip = Synthesize(std::string(name), tones, 0.7f);
+  // Well under full scale: the cheer a little above the board's sounds, the fireworks behind.
+  const float peak = name == "cheer" ? 0.6f : name == "firework_trail" ? 0.4f : 0.45f;
+  auto clip = Synthesize(std::string(name), tones, peak);
   cache.emplace(std::string(name), clip);
   return clip;
 }

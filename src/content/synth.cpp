@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/math.h"
 
@@ -114,6 +115,43 @@ void NormalizePeak(std::vector<float>& samples, float peak) {
   if (largest <= 0) return;
   const float k = peak / largest;
   for (float& s : samples) s *= k;
+}
+
+LoopedMix::LoopedMix(std::vector<Tone> tones, float loopLength, int rate)
+    : tones_(std::move(tones)), rate_(rate) {
+  if (rate_ > 0 && loopLength > 0)
+    mix_.assign(static_cast<std::size_t>(std::lround(loopLength * static_cast<float>(rate_))),
+                0.0f);
+}
+
+bool LoopedMix::Step(std::size_t budget) {
+  std::size_t made = 0;
+  while (!done() && made < budget) {
+    const Tone& tone = tones_[next_++];
+    std::vector<float> part = RenderTone(tone, rate_);
+    made += part.size();
+    auto at = static_cast<std::size_t>(
+        std::lround(std::max(tone.start, 0.0f) * static_cast<float>(rate_)));
+    if (mix_.empty()) continue;
+    at %= mix_.size();
+    for (float s : part) {
+      mix_[at] += s;
+      if (++at == mix_.size()) at = 0;
+    }
+  }
+  return done();
+}
+
+float LoopedMix::progress() const {
+  return tones_.empty() ? 1.0f : static_cast<float>(next_) / static_cast<float>(tones_.size());
+}
+
+std::shared_ptr<AudioClip> LoopedMix::Clip(std::string name, float peak) {
+  if (clip_ || !done() || mix_.empty()) return clip_;
+  NormalizePeak(mix_, peak);
+  clip_ = AudioClip::FromSamples(std::move(name), rate_, 1, std::move(mix_));
+  mix_.clear();
+  return clip_;
 }
 
 std::shared_ptr<AudioClip> Synthesize(std::string name, std::span<const Tone> tones, float peak,

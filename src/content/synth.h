@@ -2,6 +2,7 @@
 // glide and a one-pole low-pass, mixed and normalised into a mono clip.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -48,6 +49,28 @@ std::vector<float> RenderTone(const Tone& tone, int rate = kSynthRate);
 std::vector<float> MixTones(std::span<const Tone> tones, int rate = kSynthRate);
 // Scales `samples` so that the largest magnitude is `peak` (silence stays silent).
 void NormalizePeak(std::vector<float>& samples, float peak);
+// A mix made a slice at a time, for sounds too long to render in one frame. With a loop length,
+// whatever rings past the end is added onto the start, so that the clip loops without a seam.
+class LoopedMix {
+ public:
+  LoopedMix(std::vector<Tone> tones, float loopLength, int rate = kSynthRate);
+  // Renders whole tones until `budget` samples were made in this call or every tone is in;
+  // true when the mix is complete.
+  bool Step(std::size_t budget);
+  bool done() const { return next_ >= tones_.size(); }
+  // Share of the tones rendered, 0 to 1.
+  float progress() const;
+  // The finished mix, normalised to `peak`, as a mono clip; null before it is done.
+  std::shared_ptr<AudioClip> Clip(std::string name, float peak);
+
+ private:
+  std::vector<Tone> tones_;
+  std::vector<float> mix_;
+  std::size_t next_ = 0;
+  int rate_;
+  std::shared_ptr<AudioClip> clip_;
+};
+
 // The tones mixed and normalised to `peak`, as a mono clip called `name`.
 std::shared_ptr<AudioClip> Synthesize(std::string name, std::span<const Tone> tones,
                                       float peak = 0.8f, int rate = kSynthRate);

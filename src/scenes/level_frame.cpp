@@ -3,19 +3,14 @@
 #include "arithmetic/letter_game_manager.h"
 #include "board/letter_slots_manager.h"
 #include "board/single_double.h"
-#include "content/board_sounds.h"
-#include "content/celebration_sounds.h"
 #include "content/glyphs.h"
-#include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/particle_system.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/celebration.h"
 #include "shell/button_go_to_scene.h"
 #include "shell/next_previous_buttons.h"
-#include "sound/fire_works.h"
-#include "sound/sound_effects.h"
 
 namespace sprout {
 
@@ -58,27 +53,7 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
       ->AddComponent<GoPreviousButton>();
   Button(kit, "Next", "\xF0\x9F\x91\x89", {right, top, -0.1f})->AddComponent<GoNextButton>();
 
-  GameObject* cheer = e.CreateObject("SoundEffects");
-  cheer->AddComponent<AudioSource>();
-  auto* effects = cheer->AddComponent<SoundEffects>();
-  effects->CompleteCheering = CelebrationSound("cheer");
-  effects->Correct = BoardSound("slot_correct");
-
-  GameObject* sky = e.CreateObject("FireWorks");
-  sky->transform().SetPosition({0, 0.4f, -0.5f});
-  auto* sparks = sky->AddComponent<ParticleSystem>();
-  sparks->rateOverTime = 45;
-  sparks->startLifetime = 1.3f;
-  sparks->startSpeed = 1.6f;
-  sparks->startSize = 0.14f;
-  sparks->shapeRadius = 2.2f;
-  sparks->gravityModifier = 0.08f;
-  sparks->startColor = Color::Rgb(0xffc83d);
-  sparks->sortingLayer = SortingLayer::Overlay;
-  sky->AddComponent<AudioSource>();
-  auto* fireworks = sky->AddComponent<FireWorks>();
-  fireworks->TrailSounds = CelebrationSound("firework_trail");
-  fireworks->Explosions = CelebrationSound("firework_pop");
+  AddCelebration(kit);
   return f;
 }
 

@@ -9,6 +9,8 @@
 #include "content/art.h"
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
+#include "content/theme_music.h"
+#include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/inspect.h"
@@ -18,6 +20,8 @@
 #include "scenes/scene_catalog.h"
 #include "shell/button_go_to_scene.h"
 #include "shell/scene_names.h"
+#include "sound/theme_music.h"
+#include "sound/theme_music_volume.h"
 
 namespace sprout {
 
@@ -112,10 +116,18 @@ void Card(Engine& engine, Transform& menu, const LevelRow& level, Vec3 at, float
 
 void BuildStartScene(Engine& engine) {
   AddSceneCamera(engine);
+  // The one music player of the run: it outlives this scene, and its tune is rendered over
+  // the first frames, then plays looped.
+  GameObject* music = engine.CreateObject("ThemeMusic");
+  auto* source = music->AddComponent<AudioSource>();
+  source->loop = true;
+  music->AddComponent<ThemeMusic>();
+  music->AddComponent<ThemeMusicLoader>();
   engine.CreateObject("Start")->AddComponent<OpenMainScene>();
 }
 
 void BuildIntroScene(Engine& engine) {
+  engine.CreateObject("MusicVolume")->AddComponent<ThemeMusicVolume>();  // music at full volume
   Camera* cam = AddSceneCamera(engine);
   const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
   const Vec3 centre = cam->transform().position();
