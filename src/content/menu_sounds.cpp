@@ -17,21 +17,23 @@ std::shared_ptr<AudioClip> Inflate() {
   std::vector<Tone> tones;
   for (int i = 0; i < 5; ++i) {
     const float at = 0.1f * static_cast<float>(i);
-    tones.push_back({.wave = Wave::kTriangle,
-                     .start = at,
-                     .hold = 0.1f,
-                     .frequency = 300 + 70 * static_cast<float>(i),
-                     .glideTo = 340 + 70 * static_cast<float>(i),
-                     .gain = 0.5f,
-                     .lowPass = 1800,
-                     .envelope = {.attack = 0.02f, .decay = 0.04f, .sustain = 0.8f, .release = 0.03f}});
+    tones.push_back(
+        {.wave = Wave::kTriangle,
+         .start = at,
+         .hold = 0.1f,
+         .frequency = 300 + 70 * static_cast<float>(i),
+         .glideTo = 340 + 70 * static_cast<float>(i),
+         .gain = 0.5f,
+         .lowPass = 1800,
+         .envelope = {.attack = 0.02f, .decay = 0.04f, .sustain = 0.8f, .release = 0.03f}});
   }
-  tones.push_back({.wave = Wave::kNoise,
-                   .hold = 0.48f,
-                   .gain = 0.25f,
-                   .lowPass = 1200,
-                   .seed = 11,
-                   .envelope = {.attack = 0.08f, .decay = 0.1f, .sustain = 0.7f, .release = 0.05f}});
+  tones.push_back(
+      {.wave = Wave::kNoise,
+       .hold = 0.48f,
+       .gain = 0.25f,
+       .lowPass = 1200,
+       .seed = 11,
+       .envelope = {.attack = 0.08f, .decay = 0.1f, .sustain = 0.7f, .release = 0.05f}});
   return Synthesize("balloon_inflate", tones, 0.5f);
 }
 

@@ -22,7 +22,7 @@ constexpr Color kInk = BoardColors::Ink;
 constexpr Color kMark = Color::Rgb(0xe03131);    // carries and borrows
 constexpr Color kAnswer = Color::Rgb(0x2f9e44);  // a worked answer
 constexpr Color kDot = Color::Rgb(0xf76707);
-constexpr float kDigit = 1.0f;  // digit height in a picture's own units (scaled to fit later)
+constexpr float kDigit = 1.0f;   // digit height in a picture's own units (scaled to fit later)
 constexpr float kPitch = 0.62f;  // from column to column
 constexpr float kLine = 1.3f;    // from row to row
 constexpr float kSmall = 0.5f;   // marks above and beside digits
@@ -113,8 +113,7 @@ void Fit(GameObject& root, float width, float height) {
   }
   if (x1 <= x0 || y1 <= y0) return;
   const Vec3 centre{(x0 + x1) / 2 - at.x, (y0 + y1) / 2 - at.y, 0};
-  for (Transform* c : root.transform().children())
-    c->SetLocalPosition(c->localPosition() - centre);
+  for (Transform* c : root.transform().children()) c->SetLocalPosition(c->localPosition() - centre);
   const float k = std::min(width / (x1 - x0), height / (y1 - y0));
   root.transform().SetLocalScale({k, k, 1});
 }
@@ -216,21 +215,28 @@ int DigitOf(const std::string& n, int place) {
 
 // The marks of a borrow in the units column of a two-row subtraction.
 void BorrowMarks(Sketch& s, const Column& c, int style) {
-  const Vec2 topUnits = DigitAt(0, 0), topTens = DigitAt(0, 1), lowTens = DigitAt(1, 1);
+  const Vec2 topUnits = DigitAt(0, 0), lowTens = DigitAt(1, 1);
   // Ten more in the top units: a small 1 before its digit.
-  s.Text("1", topUnits + Vec2{-0.36f, 0.3f}, kSmall, kMark);
+  const Vec2 ten = topUnits + Vec2{-0.3f, 0.25f};
+  s.Text("1", ten, kSmall, kMark);
   if (style != 0) {
-    // Equal additions: one more ten under the line, tied to the top one by a diagonal.
-    s.Text("1", lowTens + Vec2{0.32f, -0.32f}, kSmall, kMark);
-    const Vec2 a = topUnits + Vec2{-0.4f, 0.05f}, b = lowTens + Vec2{0.3f, -0.08f};
+    // Equal additions: one more ten under the line too, tied to the top one by a diagonal.
+    const Vec2 more = lowTens + Vec2{-0.36f, -0.1f};
+    s.Text("1", more, kSmall, kMark);
+    const Vec2 a = ten + Vec2{-0.02f, -0.22f}, b = more + Vec2{0.04f, 0.2f};
     const Vec2 d = b - a;
-    s.Bar((a + b) * 0.5f, {d.Length(), 0.06f}, kMark,
-          std::atan2(d.y, d.x) * 57.29578f);
-  } else {
-    // Decomposition: the top tens digit crossed out, one less written above it.
-    s.Bar(topTens, {0.7f, 0.08f}, kMark, 60);
-    s.Text(std::to_string(DigitOf(c.numbers[0], 1) - 1), topTens + Vec2{0.05f, 0.82f}, kSmall,
-           kMark);
+    s.Bar((a + b) * 0.5f, {d.Length() * 0.8f, 0.05f}, kMark, std::atan2(d.y, d.x) * 57.29578f);
+    return;
+  }
+  // Decomposition: the ten comes from the nearest digit on the left that has one; every zero
+  // on the way gives up a ten too and becomes 9.
+  const std::string& top = c.numbers[0];
+  for (int place = 1; place < static_cast<int>(top.size()); ++place) {
+    const int d = DigitOf(top, place);
+    const Vec2 at = DigitAt(0, place);
+    s.Bar(at, {0.7f, 0.08f}, kMark, 60);
+    s.Text(std::to_string(d == 0 ? 9 : d - 1), at + Vec2{0.05f, 0.82f}, kSmall, kMark);
+    if (d != 0) break;
   }
 }
 
@@ -244,7 +250,8 @@ void ColumnPicture(Sketch& s, const std::string& label, bool subtraction, int bo
   } else {
     int units = 0;
     for (const auto& n : c.numbers) units += DigitOf(n, 0);
-    if (units >= 10) s.Text(std::to_string(units / 10), DigitAt(0, 1) + Vec2{0, 0.85f}, kSmall, kMark);
+    if (units >= 10)
+      s.Text(std::to_string(units / 10), DigitAt(0, 1) + Vec2{0, 0.85f}, kSmall, kMark);
   }
   if (!answer) return;
   long a = std::stol(c.numbers[0]);
@@ -325,8 +332,8 @@ GameObject* DivisionPicture(Engine& e, Transform& parent, int style, float width
   return root;
 }
 
-GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float width,
-                            float height, const PictureStyle& look) {
+GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float width, float height,
+                            const PictureStyle& look) {
   GameObject* root = Root(e, parent, "Picture");
   Sketch s{e, root->transform(), look};
   if (!eastern) {

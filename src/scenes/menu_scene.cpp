@@ -54,8 +54,8 @@ struct Area {
 // What the page's camera sees, less a margin; pages are drawn at the origin.
 Area PageArea(const Camera& cam) {
   const Vec3 c = cam.transform().position();
-  return {c.x - cam.halfWidth() + 0.12f, c.x + cam.halfWidth() - 0.12f, c.y - cam.orthographicSize + 0.04f,
-          c.y + cam.orthographicSize - 0.08f};
+  return {c.x - cam.halfWidth() + 0.12f, c.x + cam.halfWidth() - 0.12f,
+          c.y - cam.orthographicSize + 0.04f, c.y + cam.orthographicSize - 0.08f};
 }
 
 struct Slot {
@@ -220,8 +220,8 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
     for (std::size_t i = 0; i < families.size(); ++i) {
       const Family& f = *families[i];
       const bool compare = f.family == LevelFamily::Comparison;
-      b.PageBalloon(numbers->transform(), f.page, slots[i + 1], f.color, f.sign,
-                    compare ? 2 : 3, compare ? 4 : 2);
+      b.PageBalloon(numbers->transform(), f.page, slots[i + 1], f.color, f.sign, compare ? 2 : 3,
+                    compare ? 4 : 2);
     }
   }
 
@@ -246,8 +246,8 @@ void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
   back->transform().SetLocalPosition({c.x, c.y, 0});
   back->transform().SetLocalScale({w * 1.1f, h * 1.1f, 1});
   auto* br = back->AddComponent<SpriteRenderer>();
-  br->sprite = Sprite::Create(Texture::Create(4, 4, Color::White(), "loader_backdrop"),
-                              {0.5f, 0.5f}, 4);
+  br->sprite =
+      Sprite::Create(Texture::Create(4, 4, Color::White(), "loader_backdrop"), {0.5f, 0.5f}, 4);
   br->color = Color::Rgb(0xbfe3ff);
   br->sortingLayer = SortingLayer::Ui + 10;
   loader->Background = br;

@@ -1,6 +1,7 @@
 #include "scenes/settings_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/art.h"
@@ -10,6 +11,7 @@
 #include "platform/physics2d.h"
 #include "platform/renderer.h"
 #include "platform/sprite_renderer.h"
+#include "platform/texture.h"
 #include "scenes/menu_pictures.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/settings_slider.h"
@@ -22,6 +24,27 @@ namespace {
 constexpr int kLayer = SortingLayer::Ui;
 constexpr Color kChosen = Color::Rgb(0x37b24d);
 constexpr Color kCard = Color::Rgb(0xf1f3f5);
+
+// A rounded card with a soft rim, `w` × `h` units, drawn texel by texel.
+std::shared_ptr<Sprite> CardSprite(float w, float h, float ppu) {
+  const int tw = std::max(8, static_cast<int>(w * ppu)),
+            th = std::max(8, static_cast<int>(h * ppu));
+  auto tex = Texture::Create(tw, th, Color::Clear(), "settings_card");
+  const float r = 0.3f * ppu, rim = 0.04f * ppu;
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x) {
+      // Distance inside the rounded rectangle's edge.
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      const float dx = std::max({r - px, px - (static_cast<float>(tw) - r), 0.0f});
+      const float dy = std::max({r - py, py - (static_cast<float>(th) - r), 0.0f});
+      const float inside = r - std::sqrt(dx * dx + dy * dy);
+      const float a = std::clamp(inside, 0.0f, 1.0f);
+      const float shade = inside < rim ? 0.88f : 1.0f;
+      tex->SetPixel(x, y, {shade, shade, shade, a});
+    }
+  tex->Apply();
+  return Sprite::Create(tex, {0.5f, 0.5f}, static_cast<float>(tw) / w);
+}
 
 struct Panel {
   Engine& e;
@@ -58,8 +81,8 @@ struct Panel {
     Sprite("Track", o->transform(), {(x0 + x1) / 2, y, 0},
            ArtSprite("slider_track", x1 - x0 + 0.2f, 0.22f, ppu), 2);
     const float knob = 0.42f;
-    auto* k = Sprite("Knob", o->transform(), {x0, y, -0.01f}, ArtSprite("slider_knob", knob, knob, ppu),
-                     4, Color::Rgb(0xffd43b));
+    auto* k = Sprite("Knob", o->transform(), {x0, y, -0.01f},
+                     ArtSprite("slider_knob", knob, knob, ppu), 4, Color::Rgb(0xffd43b));
     k->gameObject().AddComponent<CircleCollider2D>()->radius = knob * 0.6f;
     slider->collider2 = k->gameObject().GetComponent<Collider2D>();
     return o;
@@ -93,17 +116,19 @@ Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu) {
 
   // The card, and behind it a veil over the whole screen that keeps the menu from taking the
   // touches while the panel is open.
-  auto* veil = p.Sprite("Veil", root->transform(), {0, 0, 0.02f},
-                        ArtSprite("panel", cam.halfWidth() * 2.2f, cam.orthographicSize * 2.2f, ppu / 8),
-                        0, Color::Rgb(0x000000, 0.25f));
-  veil->gameObject().AddComponent<BoxCollider2D>()->size = {cam.halfWidth() * 2.2f,
-                                                              cam.orthographicSize * 2.2f};
-  p.Sprite("Card", root->transform(), {0, 0, 0.01f}, ArtSprite("panel", W, H, ppu), 1,
+  auto* veil = p.Sprite(
+      "Veil", root->transform(), {0, 0, 0.02f},
+      sprout::Sprite::Create(Texture::Create(4, 4, Color::White(), "veil"), {0.5f, 0.5f}, 4), 0,
+      Color::Rgb(0x000000, 0.25f));
+  veil->transform().SetLocalScale({cam.halfWidth() * 2.2f, cam.orthographicSize * 2.2f, 1});
+  veil->gameObject().AddComponent<BoxCollider2D>()->size = {1, 1};
+  p.Sprite("Card", root->transform(), {0, 0, 0.01f}, CardSprite(W, H, ppu / 3), 1,
            Color::Rgb(0xfffdf5));
 
   // Closing: a big cross in the card's top right corner.
-  auto* close = p.Sprite("Close", root->transform(), {W / 2 - 0.32f, H / 2 - 0.3f, 0},
-                         GlyphSprite("\u274c", Font::kEmoji, static_cast<int>(0.36f * ppu), ppu), 5);
+  auto* close =
+      p.Sprite("Close", root->transform(), {W / 2 - 0.32f, H / 2 - 0.3f, 0},
+               GlyphSprite("\u274c", Font::kEmoji, static_cast<int>(0.36f * ppu), ppu), 5);
   close->gameObject().AddComponent<CircleCollider2D>()->radius = 0.3f;
   auto* closer = close->gameObject().AddComponent<PanelOpenCloseButton>();
   closer->isClose = true;
@@ -146,14 +171,17 @@ Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu) {
   auto* numerals = choosers->AddComponent<SelectNumbersButtons>();
   const Vec2 small{card.x, 0.5f};
   const float y4 = std::max(y3 - card.y / 2 - 0.2f - small.y / 2, -H / 2 + small.y / 2 + 0.1f);
-  numerals->ColliderNumbersArabic = p.Option("NumeralsWestern", {-gap / 2, y4, 0}, small, mark, pic);
+  numerals->ColliderNumbersArabic =
+      p.Option("NumeralsWestern", {-gap / 2, y4, 0}, small, mark, pic);
   numerals->SpriteRendererNumbersArabic = mark;
   NumeralsPicture(e, *pic, false, small.x * 0.7f, small.y * 0.6f, p.Look());
-  numerals->ColliderNumbersIndians = p.Option("NumeralsEastern", {gap / 2, y4, 0}, small, mark, pic);
+  numerals->ColliderNumbersIndians =
+      p.Option("NumeralsEastern", {gap / 2, y4, 0}, small, mark, pic);
   numerals->SpriteRendererNumbersIndian = mark;
   NumeralsPicture(e, *pic, true, small.x * 0.7f, small.y * 0.6f, p.Look());
   // Nothing is chosen by the numerals yet: the western digits stay marked.
-  if (numerals->SpriteRendererNumbersIndian) numerals->SpriteRendererNumbersIndian->SetEnabled(false);
+  if (numerals->SpriteRendererNumbersIndian)
+    numerals->SpriteRendererNumbersIndian->SetEnabled(false);
 
   root->SetActive(false);
   return &root->transform();

@@ -1,6 +1,5 @@
 #include "scenes/start_scenes.h"
 
-
 #include "content/art.h"
 #include "content/digit_sprites.h"
 #include "platform/camera.h"
@@ -13,7 +12,6 @@
 #include "shell/scene_names.h"
 
 namespace sprout {
-
 
 void BuildStartScene(Engine& engine) {
   AddSceneCamera(engine);

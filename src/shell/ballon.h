@@ -41,11 +41,11 @@ class BallonMenu : public Ballon {
   Ref<Collider2D> _collider2D;   // its own, found when it starts
   // Scene balloon: base name of the scene to open. Page balloon: name of the target page.
   std::string SceneName;
-  bool PopPage = false;           // a page balloon
-  Ref<Transform> Baloon;          // the visual: scaled, moved, animated, emptied on the pop
-  Ref<SceneLoader> sceneLoader;   // the scene's, found when it starts (may be absent)
-  Ref<Transform> Title;           // optional label that pulses while the balloon inflates
-  bool UseSceneLoader = false;    // open the scene through the cloud transition
+  bool PopPage = false;                  // a page balloon
+  Ref<Transform> Baloon;                 // the visual: scaled, moved, animated, emptied on the pop
+  Ref<SceneLoader> sceneLoader;          // the scene's, found when it starts (may be absent)
+  Ref<Transform> Title;                  // optional label that pulses while the balloon inflates
+  bool UseSceneLoader = false;           // open the scene through the cloud transition
   int settingVal1 = 0, settingVal2 = 0;  // handed to GameSettings when the scene opens
   bool checkDivisionStyle = false;       // the scene has a French division variant ("_2")
   bool isPopped = false;

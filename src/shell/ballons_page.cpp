@@ -42,7 +42,8 @@ Sequence BallonsPage::PopIn() {
   const float T = popDistance / popSpeed;
   while (t < T) {
     t += Time::deltaTime();
-    transform().SetPosition(MoveTowards(transform().position(), kShown, popSpeed * Time::deltaTime()));
+    transform().SetPosition(
+        MoveTowards(transform().position(), kShown, popSpeed * Time::deltaTime()));
     co_await NextFrame();
   }
   SetClickable(true);
@@ -60,7 +61,8 @@ Sequence BallonsPage::FadeOut() {
   const Vec3 away{0, popDistance, 0};
   while (t < T) {
     t += Time::deltaTime();
-    transform().SetPosition(MoveTowards(transform().position(), away, popSpeed * Time::deltaTime()));
+    transform().SetPosition(
+        MoveTowards(transform().position(), away, popSpeed * Time::deltaTime()));
     co_await NextFrame();
   }
   co_await NextFrame();

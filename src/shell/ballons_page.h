@@ -23,9 +23,9 @@ class BallonsPage : public Component {
 
   void Inspect(Inspector& in) override;
 
-  float popDistance = 2;  // world units travelled by a move
-  float popSpeed = 1;     // world units a second
-  std::string PageName;   // compared with GameSettings::LastPageName
+  float popDistance = 2;             // world units travelled by a move
+  float popSpeed = 1;                // world units a second
+  std::string PageName;              // compared with GameSettings::LastPageName
   std::vector<Ref<Ballon>> ballons;  // the page's balloons, gathered when it starts
   bool isPopping = false;            // a move is running
 

@@ -23,8 +23,8 @@ class SceneLoader : public Component {
 
   void Inspect(Inspector& in) override;
 
-  Ref<SpriteRenderer> Background;    // full-screen backdrop, faded in
-  Ref<Transform> CloudsParent;       // the clouds are its sprites and its descendants'
+  Ref<SpriteRenderer> Background;      // full-screen backdrop, faded in
+  Ref<Transform> CloudsParent;         // the clouds are its sprites and its descendants'
   std::shared_ptr<AsyncOperation> op;  // the load the transition started
 
  protected:

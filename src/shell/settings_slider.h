@@ -21,12 +21,12 @@ class SettingsSlider : public Component {
 
   void Inspect(Inspector& in) override;
 
-  Ref<Transform> min, max;             // the track's ends: value 0 and value 1
+  Ref<Transform> min, max;              // the track's ends: value 0 and value 1
   Event<SettingsSlider*> ValueChanged;  // raised when a drag ends
-  Ref<Collider2D> collider2;           // the knob's collider; the knob is its object
-  float distance = 0;                  // the track's length
-  Touch touch{};                       // the dragging finger; the zero record when none
-  Touch t{};                           // filled by the press test
+  Ref<Collider2D> collider2;            // the knob's collider; the knob is its object
+  float distance = 0;                   // the track's length
+  Touch touch{};                        // the dragging finger; the zero record when none
+  Touch t{};                            // filled by the press test
   Vec3 prevPosition{}, currentPosition{};
   bool isDragging = false;
 
