@@ -21,7 +21,16 @@ constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
 
 using Case = std::tuple<std::string, std::uint64_t>;
 
-class UnderRandomFingers : public testing::SceneTest, public ::testing::WithParamInterface<Case> {};
+class UnderRandomFingers : public testing::SceneTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // What was logged besides the marker lines a press on a division layout writes.
+  static std::string Unexpected() {
+    std::string out;
+    for (const std::string& line : Log::TakeRecent())
+      if (line != "ColliderUSADivision" && line != "ColliderFRDivision") out += line + "\n";
+    return out;
+  }
+};
 
 TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   const auto& [scene, seed] = GetParam();
@@ -29,7 +38,7 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   testing::Monkey monkey(engine, seed, [this] { Step(); });
   monkey.Run(kMonkeyFrames);
   monkey.LiftAll();
-  EXPECT_EQ(Logged(), "");
+  EXPECT_EQ(Unexpected(), "");
 
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
