@@ -150,10 +150,14 @@ TEST_P(VolumeSlider, StoresTheValueOnLiftAndRaisesItsEvent) {
   else
     slider->gameObject().AddComponent<SettingsSoundEffects>();
   int raised = 0, other = 0;
-  Connection c1 = (music ? GameSettings::updateVoiceVolume : GameSettings::updateEffectVolume)
-                      .Subscribe([&] { ++raised; });
-  Connection c2 = (music ? GameSettings::updateEffectVolume : GameSettings::updateVoiceVolume)
-                      .Subscribe([&] { ++other; });
+  Connection c1 =
+      (music ? GameSettings::updateVoiceVolume : GameSettings::updateEffectVolume).Subscribe([&] {
+        ++raised;
+      });
+  Connection c2 =
+      (music ? GameSettings::updateEffectVolume : GameSettings::updateVoiceVolume).Subscribe([&] {
+        ++other;
+      });
   Frames(1);
   EXPECT_NEAR(slider->GetValue(), 0.7f, 1e-4f) << "it starts at the stored volume";
 
@@ -292,13 +296,15 @@ TEST_F(SettingsAcrossRuns, WhatThePanelSetsIsWhatTheNextRunShows) {
   // French division and the equal additions are chosen.
   const float far = start[0].get<float>() - 2;
   Run(open + "tap " + At(where[0]) + "\nframes 3\n" + "drag " + At(knob) + " " +
-      std::to_string(far) + " " + std::to_string(knob[1].get<float>()) + " 8\nframes 2\n" +
-      "tap " + At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n");
+      std::to_string(far) + " " + std::to_string(knob[1].get<float>()) + " 8\nframes 2\n" + "tap " +
+      At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n");
 
   // A new process: the store and the panel show it.
   const auto after = Run(open +
                          "settings\n"
-                         "tap " + At(where[0]) + "\nframes 3\n"
+                         "tap " +
+                         At(where[0]) +
+                         "\nframes 3\n"
                          "get SettingsPanel/MusicSlider/Knob:Transform.position\n"
                          "get SettingsPanel/DivisionFR/Mark:SpriteRenderer.enabled\n"
                          "get SettingsPanel/DivisionUS/Mark:SpriteRenderer.enabled\n"
