@@ -21,7 +21,7 @@ namespace {
 constexpr Color kInk = BoardColors::Ink;
 constexpr Color kMark = Color::Rgb(0xe03131);    // carries and borrows
 constexpr Color kAnswer = Color::Rgb(0x2f9e44);  // a worked answer
-constexpr Color kDot = Color::Rgb(0xf76707);
+constexpr Color kDotColor = Color::Rgb(0xf76707);
 constexpr float kDigit = 1.0f;   // digit height in a picture's own units (scaled to fit later)
 constexpr float kPitch = 0.62f;  // from column to column
 constexpr float kLine = 1.3f;    // from row to row
@@ -147,14 +147,18 @@ bool IsNumber(const std::string& t) {
 
 // The exercise as one line; dots under each number up to ten when the level counts pictures.
 void LinePicture(Sketch& s, const std::string& label, bool dots) {
+  constexpr float kDot = 0.26f;
   const std::vector<std::string> tokens = Tokens(label);
   std::vector<SpriteRenderer*> drawn;
   float x = 0;
   for (const std::string& t : tokens) {
     SpriteRenderer* r = s.Text(t, {0, 0}, kDigit, kInk);
-    const float w = std::max(s.Width(r), 0.3f);
+    float w = std::max(s.Width(r), 0.3f);
+    // A number's dots take their own room, so that two groups never run together.
+    const int n = dots && IsNumber(t) ? std::stoi(t) : 0;
+    if (n >= 1 && n <= 10) w = std::max(w, static_cast<float>(std::min(n, 5)) * kDot * 1.25f);
     r->transform().SetLocalPosition({x + w / 2, 0, 0});
-    x += w + 0.18f;
+    x += w + 0.25f;
     drawn.push_back(r);
   }
   if (!dots) return;
@@ -162,7 +166,7 @@ void LinePicture(Sketch& s, const std::string& label, bool dots) {
     if (!IsNumber(tokens[i])) continue;
     const int n = std::stoi(tokens[i]);
     if (n < 1 || n > 10) continue;
-    s.Dots(n, {drawn[i]->transform().localPosition().x, -0.95f}, 0.26f, kDot);
+    s.Dots(n, {drawn[i]->transform().localPosition().x, -0.95f}, kDot, kDotColor);
   }
 }
 
@@ -289,7 +293,7 @@ GameObject* SignPicture(Engine& e, Transform& parent, const std::string& text, i
   GameObject* root = Root(e, parent, "Picture");
   Sketch s{e, root->transform(), style};
   s.Text(text, {0, 0}, kDigit * 1.4f, kInk);
-  if (dotsLeft > 0) s.Dots(dotsLeft, {-0.75f, -1.2f}, 0.3f, kDot);
+  if (dotsLeft > 0) s.Dots(dotsLeft, {-0.75f, -1.2f}, 0.3f, kDotColor);
   if (dotsRight > 0) s.Dots(dotsRight, {0.75f, -1.2f}, 0.3f, Color::Rgb(0x1c7ed6));
   Fit(*root, width, height);
   return root;
