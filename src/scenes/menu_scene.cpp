@@ -250,6 +250,7 @@ void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
       Sprite::Create(Texture::Create(4, 4, Color::White(), "loader_backdrop"), {0.5f, 0.5f}, 4);
   br->color = Color::Rgb(0xbfe3ff);
   br->sortingLayer = SortingLayer::Ui + 10;
+  back->AddComponent<BoxCollider2D>();  // while the clouds close, the menu takes no touches
   loader->Background = br;
 
   GameObject* clouds = e.CreateObject("Clouds", &root->transform());
