@@ -221,7 +221,7 @@ int DigitOf(const std::string& n, int place) {
 void BorrowMarks(Sketch& s, const Column& c, int style) {
   const Vec2 topUnits = DigitAt(0, 0), lowTens = DigitAt(1, 1);
   // Ten more in the top units: a small 1 before its digit.
-  const Vec2 ten = topUnits + Vec2{-0.3f, 0.25f};
+  const Vec2 ten = topUnits + Vec2{-0.27f, 0.28f};
   s.Text("1", ten, kSmall, kMark);
   if (style != 0) {
     // Equal additions: one more ten under the line too, tied to the top one by a diagonal.
@@ -238,7 +238,7 @@ void BorrowMarks(Sketch& s, const Column& c, int style) {
   for (int place = 1; place < static_cast<int>(top.size()); ++place) {
     const int d = DigitOf(top, place);
     const Vec2 at = DigitAt(0, place);
-    s.Bar(at, {0.7f, 0.08f}, kMark, 60);
+    s.Bar(at, {0.62f, 0.08f}, kMark, 60);
     s.Text(std::to_string(d == 0 ? 9 : d - 1), at + Vec2{0.05f, 0.82f}, kSmall, kMark);
     if (d != 0) break;
   }

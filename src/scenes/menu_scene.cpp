@@ -9,6 +9,7 @@
 #include "content/art.h"
 #include "content/glyphs.h"
 #include "content/menu_sounds.h"
+#include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -124,6 +125,11 @@ struct Builder {
     GameObject* visual = e.CreateObject("Baloon", &root->transform());
     visual->transform().SetLocalPosition({0, 0, 0});
     b->Baloon = &visual->transform();
+    // The pop: a last quick swell before the balloon's pieces vanish.
+    auto* pop = visual->AddComponent<Animator>();
+    pop->AddState("Float");
+    pop->AddState("Pop", Animator::ScaleClip(AnimationCurve::Linear(0, 1.2f, 1, 1.45f)), 0.1f);
+    pop->AddTransition("", "Pop", AnimatorCondition::Trigger, "Pop");
     GameObject* str = e.CreateObject("String", &visual->transform());
     str->transform().SetLocalPosition({0, -0.6f * s, 0});
     auto* sr = str->AddComponent<SpriteRenderer>();
