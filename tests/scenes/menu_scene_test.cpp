@@ -196,6 +196,32 @@ TEST_P(ThroughTheMenu, BalloonTapsOpenTheLevelAndHomeBringsBackItsPage) {
 INSTANTIATE_TEST_SUITE_P(Levels, ThroughTheMenu, ::testing::ValuesIn(Playable()),
                          [](const auto& p) { return EnumName(p.param->type); });
 
+TEST(SettingsPanel, TheGearOpensItTheCrossClosesItAndMeanwhileTheMenuRests) {
+  RegisterScenes();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(1024, 768);
+  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
+  testing::Finger finger(engine);
+  finger.Frames(2);
+  GameObject* panel = engine.FindByPath("SettingsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  finger.Tap(engine.FindByPath("PageMain/SettingsButton")->transform().position());
+  EXPECT_TRUE(panel->activeSelf());
+
+  // The numbers balloon under the open panel does not take the tap.
+  finger.Tap(engine.FindByPath("PageMain/ToPageNumbers")->transform().position());
+  finger.Frames(10);
+  EXPECT_FALSE(engine.FindObjectOfType<BallonsPage>()->isPopping);
+  EXPECT_EQ(engine.FindByPath("PageMain")->transform().position(), Vec3(0, 0, 0));
+
+  finger.Tap(engine.FindByPath("SettingsPanel/Close")->transform().position());
+  EXPECT_FALSE(panel->activeSelf());
+  finger.Tap(engine.FindByPath("PageMain/ToPageNumbers")->transform().position());
+  EXPECT_TRUE(engine.FindObjectOfType<BallonsPage>()->isPopping) << "the menu answers again";
+}
+
 TEST(MenuPlayerFailures, SaysWhyItCannotOpenAScene) {
   RegisterScenes();
   GameSettings::LastPageName = "PageMain";
