@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "app/field_limits.h"
 #include "app/json_fields.h"
 #include "autoplay/autoplayer.h"
+#include "autoplay/menu_player.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -362,6 +364,14 @@ void Console::Solve(int exercises, double mistakeRate) {
   if (!r.success) throw std::invalid_argument("solve: " + r.reason);
 }
 
+void Console::SolveMenu(const std::string& scene) {
+  MenuPlayer player(engine_, [this] { host_.AdvanceFrame(); });
+  player.Open(scene);
+  const MenuReport r = player.report();
+  Print({{"scene", r.scene}, {"presses", r.presses}, {"frames", r.frames}, {"success", r.success}});
+  if (!r.success) throw std::invalid_argument("solve: " + r.reason);
+}
+
 bool Console::Execute(const std::string& line, int lineNumber) {
   std::vector<std::string> w = Words(line);
   if (w.empty() || w[0][0] == '#') return true;
@@ -403,6 +413,9 @@ bool Console::Execute(const std::string& line, int lineNumber) {
         Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
       }
       Touch("up", 0, x2, y2);
+    } else if (cmd == "solve" && w.size() == 2 &&
+               std::isalpha(static_cast<unsigned char>(w[1][0]))) {
+      SolveMenu(w[1]);
     } else if (cmd == "solve") {
       Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
       int n = w.size() >= 2 ? Integer(w[1], "exercise count", 1, 1000) : 1;

@@ -52,6 +52,8 @@ class Console {
   nlohmann::ordered_json Find(const std::string& type);
   // Plays `exercises` exercises through touches; prints what was done, fails when unfinished.
   void Solve(int exercises, double mistakeRate);
+  // Opens scene `scene` from a balloon menu through touches; prints what was done.
+  void SolveMenu(const std::string& scene);
 
   Engine& engine_;
   ConsoleHost& host_;

@@ -7,7 +7,7 @@ class Engine;
 
 // Shows the board colour for one frame and opens the intro scene.
 void BuildStartScene(Engine& engine);
-// The menu scene; its balloon pages come with the menu.
+// The menu scene: balloon pages, the settings panel and the cloud transition.
 void BuildIntroScene(Engine& engine);
 
 }  // namespace sprout

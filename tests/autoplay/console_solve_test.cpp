@@ -55,6 +55,20 @@ TEST_F(ConsoleSolve, SolvesExercisesInARowAndSaysWhatItDid) {
   EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(ConsoleSolve, OpensALevelFromTheMenuAndThenSolvesIt) {
+  ASSERT_EQ(Run("scene IntroScene\nsolve Sub_level4\nsolve\n"), 0) << err.str();
+  std::istringstream lines(out.str());
+  std::string menu, board;
+  std::getline(lines, menu);
+  std::getline(lines, board);
+  const nlohmann::json opened = nlohmann::json::parse(menu);
+  EXPECT_EQ(opened["scene"], "Sub_level4_a");
+  EXPECT_EQ(opened["presses"], 3);
+  EXPECT_EQ(opened["success"], true);
+  EXPECT_EQ(nlohmann::json::parse(board)["exercises"], 1);
+  EXPECT_EQ(engine.activeSceneName(), "Sub_level4_a");
+}
+
 TEST_F(ConsoleSolve, WhatCannotBeSolvedIsAFailureOfItsLine) {
   struct Case {
     const char* script;
@@ -67,6 +81,9 @@ TEST_F(ConsoleSolve, WhatCannotBeSolvedIsAFailureOfItsLine) {
       {"scene Add_level1\nframes 30\nset Tiles/Rail:DraggableLettersSlider.canDrag false\nsolve\n",
        "line 4: solve: the exercise was closed with a slot unanswered (open slot 0; slot 0 Idle",
        true},
+      {"scene IntroScene\nsolve Mult_Level1\n", "line 2: solve: no balloon opens Mult_Level1\n",
+       true},
+      {"scene Add_level1\nsolve IntroScene\n", "line 2: solve: the scene has no menu\n", true},
       {"solve 0\n", "line 1: bad exercise count '0' (1 to 1000)\n", false},
       {"solve 1 2\n", "line 1: bad mistake rate '2' (0 to 1)\n", false},
       {"solve 1 0 1\n", "line 1: usage: solve [N [MISTAKE_RATE]]\n", false},
@@ -82,7 +99,7 @@ TEST_F(ConsoleSolve, WhatCannotBeSolvedIsAFailureOfItsLine) {
     EXPECT_EQ(said.back(), '\n');
     if (c.printed) {
       EXPECT_EQ(Printed()["success"], false);
-      EXPECT_EQ(Printed()["exercises"], 0);
+      EXPECT_EQ(Printed().value("exercises", 0), 0);
     } else {
       EXPECT_EQ(out.str(), "");
     }

@@ -16,6 +16,7 @@
 #include "platform/game_object.h"
 #include "platform/physics2d.h"
 #include "platform/random.h"
+#include "shell/ballon.h"
 #include "shell/button_go_to_scene.h"
 
 namespace sprout::testing {
@@ -67,8 +68,11 @@ class Monkey {
   T* Pick(const std::vector<T*>& from) {
     return from.empty() ? nullptr : from[static_cast<std::size_t>(rng_.Next(int(from.size())))];
   }
-  // A button that loads another scene.
-  static bool Leaves(const Collider2D& c) { return c.GetComponent<ButtonGoToScene>() != nullptr; }
+  // A button or a menu balloon that loads another scene.
+  static bool Leaves(const Collider2D& c) {
+    const auto* balloon = c.GetComponent<BallonMenu>();
+    return c.GetComponent<ButtonGoToScene>() != nullptr || (balloon && !balloon->PopPage);
+  }
   static Vec3 CentreOf(const Collider2D& c) {
     const Rect b = c.bounds();
     return {b.x + b.width / 2, b.y + b.height / 2, 0};

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +16,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/settings_store.h"
 #include "scenes/scene_catalog.h"
+#include "shell/game_settings.h"
 
 namespace sprout::testing {
 
@@ -28,9 +33,26 @@ class SceneTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 30.0;
   Engine engine;
 
+  SceneTest()
+      : prefs_(std::filesystem::temp_directory_path() /
+               ("sprout-scene-test-" + std::to_string(::getpid()))) {}
+  // What a test changed through a settings panel stays with it.
+  ~SceneTest() override {
+    SetPrefsDirectory({});
+    std::filesystem::remove_all(prefs_);
+    GameSettings::EffectsVolume = kept_.EffectsVolume;
+    GameSettings::VoiceVolume = kept_.VoiceVolume;
+    GameSettings::SubstractionsStyle = kept_.SubstractionsStyle;
+    GameSettings::DivisionStyle = kept_.DivisionStyle;
+    GameSettings::settingVal1 = kept_.settingVal1;
+    GameSettings::settingVal2 = kept_.settingVal2;
+    GameSettings::LastPageName = kept_.LastPageName;
+  }
+
   // Loads `scene` and runs frames until everything in it has started; the log is read empty.
   void Load(const std::string& scene, std::uint64_t seed) {
     RegisterScenes();
+    SetPrefsDirectory(prefs_);  // a settings panel pressed by a test never writes the user's
     Audio().Reset();
     Random::InitState(seed);
     engine.SetScreenSize(1280, 800);
@@ -43,6 +65,16 @@ class SceneTest : public ::testing::Test {
     return std::make_unique<Autoplayer>(
         engine, [this] { Step(); }, options);
   }
+  struct Kept {
+    float EffectsVolume = GameSettings::EffectsVolume, VoiceVolume = GameSettings::VoiceVolume;
+    int SubstractionsStyle = GameSettings::SubstractionsStyle,
+        DivisionStyle = GameSettings::DivisionStyle;
+    int settingVal1 = GameSettings::settingVal1, settingVal2 = GameSettings::settingVal2;
+    std::string LastPageName = GameSettings::LastPageName;
+  };
+  std::filesystem::path prefs_;
+  Kept kept_;
+
   // Everything logged since the last call, one line each.
   static std::string Logged() {
     std::string out;

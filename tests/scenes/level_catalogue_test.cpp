@@ -1,33 +1,20 @@
-// The level table as the one place a level is defined: the scenes that exist, the cards of the
-// menu and what each card opens all follow it, on every screen shape.
+// The level table as the one place a level is defined: the scenes that exist and what each one
+// deals follow it (the menu's balloons are checked against it in menu_scene_test.cpp).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "arithmetic/letter_game_manager.h"
 #include "arithmetic/level_catalogue.h"
 #include "board/draggable_letters_slider.h"
-#include "platform/camera.h"
 #include "platform/engine.h"
-#include "platform/game_object.h"
 #include "platform/inspect.h"
 #include "platform/random.h"
-#include "platform/sprite_renderer.h"
 #include "scenes/scene_catalog.h"
-#include "shell/button_go_to_scene.h"
 
 namespace sprout {
 namespace {
-
-std::set<std::string> PlayableNames() {
-  std::set<std::string> names;
-  for (const LevelRow& level : LevelCatalogue())
-    if (level.Playable()) names.insert(EnumName(level.type));
-  return names;
-}
 
 TEST(LevelCatalogue, EveryLevelHasItsRowAndOnlyTheBuiltOnesHaveScenes) {
   RegisterScenes();
@@ -72,58 +59,6 @@ TEST(LevelCatalogue, EachSceneDealsItsLevelWithTheRailOfItsRow) {
     EXPECT_TRUE(dealt) << EnumName(level.type) << " shows no exercise";
   }
 }
-
-struct Screen {
-  int width, height;
-};
-
-class IntroCards : public ::testing::TestWithParam<Screen> {};
-
-TEST_P(IntroCards, OneCardPerPlayableLevelAllInViewAndApart) {
-  RegisterScenes();
-  Engine engine;
-  engine.SetScreenSize(GetParam().width, GetParam().height);
-  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
-  engine.Frame(1.0 / 30.0);
-  GameObject* menu = engine.FindByPath("Menu");
-  ASSERT_NE(menu, nullptr);
-  const Rect view = Camera::main()->ViewRect();
-  std::set<std::string> opened;
-  std::vector<Rect> cards;
-  for (Transform* t : menu->transform().children()) {
-    auto* button = t->gameObject().GetComponent<ButtonGoToScene>();
-    ASSERT_NE(button, nullptr) << t->gameObject().name;
-    opened.insert(button->SceneName);
-    EXPECT_TRUE(Engine::HasScene(button->SceneName + "_a")) << button->SceneName;
-    const Rect card = t->gameObject().GetComponent<SpriteRenderer>()->bounds();
-    EXPECT_TRUE(card.x >= view.x && card.y >= view.y &&
-                card.x + card.width <= view.x + view.width &&
-                card.y + card.height <= view.y + view.height)
-        << t->gameObject().name << " out of view";
-    // A finger-sized target, and its example stays on the card.
-    EXPECT_GE(card.height, 0.3f) << t->gameObject().name;
-    GameObject* label = t->Find("Label") ? &t->Find("Label")->gameObject() : nullptr;
-    ASSERT_NE(label, nullptr);
-    const Rect ink = label->GetComponent<SpriteRenderer>()->bounds();
-    EXPECT_TRUE(ink.x > card.x && ink.x + ink.width < card.x + card.width)
-        << t->gameObject().name << "'s example spills";
-    for (const Rect& other : cards)
-      EXPECT_FALSE(card.x < other.x + other.width && other.x < card.x + card.width &&
-                   card.y < other.y + other.height && other.y < card.y + card.height)
-          << t->gameObject().name << " overlaps another card";
-    cards.push_back(card);
-  }
-  EXPECT_EQ(opened, PlayableNames());
-  EXPECT_EQ(cards.size(), PlayableNames().size());
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, IntroCards,
-                         ::testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{1520, 720},
-                                           Screen{720, 1280}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.width) + "x" +
-                                  std::to_string(p.param.height);
-                         });
 
 }  // namespace
 }  // namespace sprout

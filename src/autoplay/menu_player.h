@@ -1,0 +1,53 @@
+// The autoplayer on a balloon menu: opens a named scene as a child would, by tapping the page
+// balloons that lead to the page holding the scene's balloon and then that balloon, through
+// touches alone, and waits for the scene to arrive.
+//
+// It reads the pages and balloons (their names, targets, places and whether they take presses
+// now); it never calls a game operation or writes a field.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplay/touch_driver.h"
+
+namespace sprout {
+
+class BallonMenu;
+class BallonsPage;
+class Engine;
+
+struct MenuReport {
+  int presses = 0;  // balloons tapped
+  int frames = 0;
+  bool success = true;
+  std::string scene;   // the scene that was loaded, as loaded ("Add_level1_a")
+  std::string reason;  // why it stopped, when it failed
+};
+
+class MenuPlayer {
+ public:
+  // `advance` runs one frame of the game.
+  MenuPlayer(Engine& engine, std::function<void()> advance, int frameBudget = 3000);
+
+  // Opens the scene of base name `scene` (a French division variant "N_2" names itself).
+  bool Open(const std::string& scene);
+
+  MenuReport report() const;
+
+ private:
+  bool Fail(const std::string& why);
+  // The page on screen, once no page moves; null when none comes to rest in time.
+  BallonsPage* RestingPage();
+  // The page balloons to tap, in order, to go from `from` to `to`; false when there is no way.
+  bool Route(BallonsPage* from, BallonsPage* to, std::vector<BallonMenu*>& out) const;
+  bool Press(BallonMenu& balloon);
+  bool WaitUntil(const std::function<bool()>& ready, int limit);
+
+  Engine& engine_;
+  TouchDriver fingers_;
+  MenuReport report_;
+};
+
+}  // namespace sprout

@@ -1,0 +1,280 @@
+#include "scenes/menu_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arithmetic/level_catalogue.h"
+#include "content/art.h"
+#include "content/glyphs.h"
+#include "content/menu_sounds.h"
+#include "platform/animator.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/inspect.h"
+#include "platform/physics2d.h"
+#include "platform/renderer.h"
+#include "platform/sprite_renderer.h"
+#include "platform/texture.h"
+#include "scenes/menu_pictures.h"
+#include "shell/ballon.h"
+#include "shell/ballons_page.h"
+#include "shell/panel_open_close_button.h"
+#include "shell/scene_loader.h"
+
+namespace sprout {
+
+namespace {
+
+struct Family {
+  LevelFamily family;
+  const char* page;
+  const char* sign;
+  Color color;
+};
+// The order of the numbers page.
+constexpr Family kFamilies[] = {
+    {LevelFamily::Addition, "PageAddition", "+", Color::Rgb(0x8ce99a)},
+    {LevelFamily::Subtraction, "PageSubtraction", "\u2212", Color::Rgb(0xffc078)},
+    {LevelFamily::Multiplication, "PageMultiplication", "\u00d7", Color::Rgb(0xfaa2c1)},
+    {LevelFamily::Division, "PageDivision", "\u00f7", Color::Rgb(0xb197fc)},
+    {LevelFamily::Comparison, "PageComparison", "<", Color::Rgb(0x74c0fc)},
+};
+constexpr Color kNumbers = Color::Rgb(0xffe066);
+constexpr Color kBack = Color::Rgb(0xdee2e6);
+
+constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
+constexpr float kCell = 1.5f;        // the height a balloon and its string take, part of width
+
+struct Area {
+  float left, right, bottom, top;
+};
+
+// What the page's camera sees, less a margin; pages are drawn at the origin.
+Area PageArea(const Camera& cam) {
+  const Vec3 c = cam.transform().position();
+  return {c.x - cam.halfWidth() + 0.12f, c.x + cam.halfWidth() - 0.12f,
+          c.y - cam.orthographicSize + 0.04f, c.y + cam.orthographicSize - 0.08f};
+}
+
+struct Slot {
+  Vec3 at;
+  float size;
+};
+
+// `n` balloons in rows, as large as fits (at most `largest` wide).
+std::vector<Slot> Grid(int n, const Area& a, float largest) {
+  const float w = a.right - a.left, h = a.top - a.bottom;
+  int bestCols = 1;
+  float best = 0;
+  for (int c = 1; c <= n; ++c) {
+    const int rows = (n + c - 1) / c;
+    const float s = std::min({largest, w / (static_cast<float>(c) * 1.1f),
+                              h / (static_cast<float>(rows) * kCell * 1.04f)});
+    if (s > best + 1e-4f) {
+      best = s;
+      bestCols = c;
+    }
+  }
+  const int rows = (n + bestCols - 1) / bestCols;
+  std::vector<Slot> out;
+  const float cx = (a.left + a.right) / 2, cy = (a.bottom + a.top) / 2;
+  const float stepX = std::min(best * 1.25f, w / static_cast<float>(bestCols));
+  const float stepY = std::min(best * kCell * 1.1f, h / static_cast<float>(rows));
+  for (int i = 0; i < n; ++i) {
+    const int row = i / bestCols, k = i % bestCols;
+    const int inRow = std::min(bestCols, n - row * bestCols);
+    out.push_back({{cx + (static_cast<float>(k) - static_cast<float>(inRow - 1) / 2) * stepX,
+                    cy + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY, 0},
+                   best});
+  }
+  return out;
+}
+
+struct Builder {
+  Engine& e;
+  const Camera& cam;
+  float ppu;
+  int order = 0;
+
+  GameObject* Page(const std::string& name) {
+    GameObject* o = e.CreateObject(name);
+    o->AddComponent<BallonsPage>()->PageName = name;
+    return o;
+  }
+
+  // A balloon at `slot` whose visual is ready for a picture (returned through `picture`).
+  BallonMenu* Balloon(Transform& page, const std::string& name, const Slot& slot, Color color,
+                      Transform*& picture) {
+    const float s = slot.size;
+    GameObject* root = e.CreateObject(name, &page);
+    root->transform().SetPosition(slot.at);
+    auto* group = root->AddComponent<SortingGroup>();
+    group->sortingLayer = SortingLayer::Board;
+    group->sortingOrder = 2 * order++;
+    auto* box = root->AddComponent<BoxCollider2D>();
+    box->size = {s, s * kBodyHeight};
+    box->offset = {0, 0.12f * s};
+    root->AddComponent<AudioSource>();
+    auto* b = root->AddComponent<BallonMenu>();
+    b->InflateSound = MenuSound("balloon_inflate");
+    b->PopSound = MenuSound("balloon_pop");
+
+    GameObject* visual = e.CreateObject("Baloon", &root->transform());
+    visual->transform().SetLocalPosition({0, 0, 0});
+    b->Baloon = &visual->transform();
+    // The pop: a last quick swell before the balloon's pieces vanish.
+    auto* pop = visual->AddComponent<Animator>();
+    pop->AddState("Float");
+    pop->AddState("Pop", Animator::ScaleClip(AnimationCurve::Linear(0, 1.2f, 1, 1.45f)), 0.1f);
+    pop->AddTransition("", "Pop", AnimatorCondition::Trigger, "Pop");
+    GameObject* str = e.CreateObject("String", &visual->transform());
+    str->transform().SetLocalPosition({0, -0.6f * s, 0});
+    auto* sr = str->AddComponent<SpriteRenderer>();
+    sr->sprite = ArtSprite("balloon_string", 0, 0.3f * s, ppu);
+    sr->sortingLayer = SortingLayer::Board;
+    GameObject* body = e.CreateObject("Body", &visual->transform());
+    body->transform().SetLocalPosition({0, 0.12f * s, 0});
+    auto* br = body->AddComponent<SpriteRenderer>();
+    br->sprite = ArtSprite("balloon", s, s * kBodyHeight, ppu);
+    br->color = color;
+    br->sortingLayer = SortingLayer::Board;
+    br->sortingOrder = 1;
+    GameObject* title = e.CreateObject("Title", &visual->transform());
+    title->transform().SetLocalPosition({0, 0.16f * s, 0});
+    b->Title = &title->transform();
+    picture = &title->transform();
+    return b;
+  }
+
+  PictureStyle Look() const { return {ppu * 2, SortingLayer::Board, 2}; }
+
+  void PageBalloon(Transform& page, const std::string& target, const Slot& slot, Color color,
+                   const std::string& sign, int dotsLeft, int dotsRight) {
+    Transform* pic = nullptr;
+    BallonMenu* b = Balloon(page, "To" + target, slot, color, pic);
+    b->PopPage = true;
+    b->SceneName = target;
+    SignPicture(e, *pic, sign, dotsLeft, dotsRight, slot.size * 0.66f, slot.size * 0.62f, Look());
+  }
+
+  void BackBalloon(Transform& page, const std::string& target, const Slot& slot) {
+    Transform* pic = nullptr;
+    BallonMenu* b = Balloon(page, "Back", slot, kBack, pic);
+    b->PopPage = true;
+    b->SceneName = target;
+    GameObject* arrow = e.CreateObject("Arrow", pic);
+    auto* r = arrow->AddComponent<SpriteRenderer>();
+    r->sprite = ArtSprite("arrow_left", slot.size * 0.55f, 0, ppu);
+    r->sortingLayer = SortingLayer::Board;
+    r->sortingOrder = 2;
+  }
+
+  void LevelBalloon(Transform& page, const LevelRow& level, const Slot& slot, Color color) {
+    Transform* pic = nullptr;
+    const std::string name = EnumName(level.type);
+    BallonMenu* b = Balloon(page, name, slot, color, pic);
+    b->SceneName = name;
+    b->UseSceneLoader = true;
+    // The written divisions have a French layout of their own.
+    b->checkDivisionStyle =
+        level.family == LevelFamily::Division && level.answer == AnswerWrite::StepHandler;
+    LevelPicture(e, *pic, level, slot.size * 0.72f, slot.size * 0.66f, Look());
+  }
+
+  void SettingsButton(Transform& page, Transform* panel) {
+    if (!panel) return;
+    const Area a = PageArea(cam);
+    const float size = 0.5f;
+    GameObject* o = e.CreateObject("SettingsButton", &page);
+    o->transform().SetPosition({a.right - size * 0.7f, a.bottom + size * 0.75f, 0});
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = GlyphSprite("\u2699\ufe0f", Font::kEmoji, static_cast<int>(size * ppu), ppu);
+    r->sortingLayer = SortingLayer::Board;
+    o->AddComponent<CircleCollider2D>()->radius = size * 0.65f;
+    o->AddComponent<PanelOpenCloseButton>()->Panel = panel;
+  }
+};
+
+std::vector<const LevelRow*> LevelsOf(LevelFamily f) {
+  std::vector<const LevelRow*> out;
+  for (const LevelRow& level : LevelCatalogue())
+    if (level.family == f && level.Playable()) out.push_back(&level);
+  return out;
+}
+
+}  // namespace
+
+void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settingsPanel) {
+  Builder b{e, cam, ppu};
+  const Area area = PageArea(cam);
+
+  GameObject* main = b.Page("PageMain");
+  const Slot big = Grid(1, area, 1.5f)[0];
+  b.PageBalloon(main->transform(), "PageNumbers", big, kNumbers, "123", 0, 0);
+  b.SettingsButton(main->transform(), settingsPanel);
+
+  GameObject* numbers = b.Page("PageNumbers");
+  std::vector<const Family*> families;
+  for (const Family& f : kFamilies)
+    if (!LevelsOf(f.family).empty()) families.push_back(&f);
+  {
+    const auto slots = Grid(static_cast<int>(families.size()) + 1, area, 1.3f);
+    b.BackBalloon(numbers->transform(), "PageMain", slots[0]);
+    for (std::size_t i = 0; i < families.size(); ++i) {
+      const Family& f = *families[i];
+      const bool compare = f.family == LevelFamily::Comparison;
+      b.PageBalloon(numbers->transform(), f.page, slots[i + 1], f.color, f.sign, compare ? 2 : 3,
+                    compare ? 4 : 2);
+    }
+  }
+
+  for (const Family* f : families) {
+    GameObject* page = b.Page(f->page);
+    const auto levels = LevelsOf(f->family);
+    const auto slots = Grid(static_cast<int>(levels.size()) + 1, area, 1.2f);
+    b.BackBalloon(page->transform(), "PageNumbers", slots[0]);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+      b.LevelBalloon(page->transform(), *levels[i], slots[i + 1], f->color);
+  }
+}
+
+void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
+  GameObject* root = e.CreateObject("SceneLoader");
+  root->transform().SetPosition({0, 10, -0.2f});
+  auto* loader = root->AddComponent<SceneLoader>();
+  const Vec3 c = cam.transform().position();
+  const float w = cam.halfWidth() * 2, h = cam.orthographicSize * 2;
+
+  GameObject* back = e.CreateObject("Backdrop", &root->transform());
+  back->transform().SetLocalPosition({c.x, c.y, 0});
+  back->transform().SetLocalScale({w * 1.1f, h * 1.1f, 1});
+  auto* br = back->AddComponent<SpriteRenderer>();
+  br->sprite =
+      Sprite::Create(Texture::Create(4, 4, Color::White(), "loader_backdrop"), {0.5f, 0.5f}, 4);
+  br->color = Color::Rgb(0xbfe3ff);
+  br->sortingLayer = SortingLayer::Ui + 10;
+  back->AddComponent<BoxCollider2D>();  // while the clouds close, the menu takes no touches
+  loader->Background = br;
+
+  GameObject* clouds = e.CreateObject("Clouds", &root->transform());
+  loader->CloudsParent = &clouds->transform();
+  // Three rows of clouds that overlap, so that together they hide the whole screen.
+  const float cw = w * 0.42f, ch = h * 0.45f;
+  int n = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int k = 0; k < 4; ++k) {
+      const float x = c.x + (static_cast<float>(k) - 1.5f) * w * 0.27f + (row == 1 ? 0.15f : -0.1f);
+      const float y = c.y + (1 - static_cast<float>(row)) * h * 0.33f;
+      GameObject* cloud = e.CreateObject("Cloud", &clouds->transform());
+      cloud->transform().SetLocalPosition({x, y, 0});
+      auto* r = cloud->AddComponent<SpriteRenderer>();
+      r->sprite = ArtSprite("cloud", cw, ch, ppu / 2);
+      r->sortingLayer = SortingLayer::Ui + 11;
+      r->sortingOrder = n++;
+    }
+}
+
+}  // namespace sprout

@@ -1,0 +1,96 @@
+#include "shell/style_choosers.h"
+
+#include "board/utils.h"
+#include "platform/log.h"
+#include "shell/game_settings.h"
+
+namespace sprout {
+
+namespace {
+bool Pressed(const Ref<Collider2D>& c) {
+  Touch t;
+  return c && Utils::InputDown(c, t);
+}
+void Show(const Ref<SpriteRenderer>& mark, bool on) {
+  if (mark) mark->SetEnabled(on);
+}
+}  // namespace
+
+void SelectSubstractionButtons::Start() {
+  ReadSettings();
+}
+
+void SelectSubstractionButtons::ReadSettings() {
+  GameSettings::ReadSettings();
+  const bool diagonal = GameSettings::SubstractionsStyle != 0;
+  Show(SpriteRendererAddSubstraction, diagonal);
+  Show(SpriteRendererSubSubstraction, !diagonal);
+}
+
+void SelectSubstractionButtons::Update() {
+  if (Pressed(ColliderAddSubstraction)) {
+    GameSettings::SubstractionsStyle = 1;
+    GameSettings::SaveSettings();
+    ReadSettings();
+  }
+  if (Pressed(ColliderSubSubstraction)) {
+    GameSettings::SubstractionsStyle = 0;
+    GameSettings::SaveSettings();
+    ReadSettings();
+  }
+}
+
+void SelectSubstractionButtons::Inspect(Inspector& in) {
+  Field(in, "ColliderAddSubstraction", ColliderAddSubstraction);
+  Field(in, "ColliderSubSubstraction", ColliderSubSubstraction);
+  Field(in, "SpriteRendererAddSubstraction", SpriteRendererAddSubstraction);
+  Field(in, "SpriteRendererSubSubstraction", SpriteRendererSubSubstraction);
+}
+
+void SelectDivisionButtons::Start() {
+  ReadSettings();
+}
+
+void SelectDivisionButtons::ReadSettings() {
+  GameSettings::ReadSettings();
+  const bool french = GameSettings::DivisionStyle != 0;
+  Show(SpriteRendererFRDivision, french);
+  Show(SpriteRendererUSADivision, !french);
+}
+
+void SelectDivisionButtons::Update() {
+  if (Pressed(ColliderUSADivision)) {
+    Log::Info("ColliderUSADivision");
+    GameSettings::DivisionStyle = 0;
+    GameSettings::SaveSettings();
+    ReadSettings();
+  }
+  if (Pressed(ColliderFRDivision)) {
+    Log::Info("ColliderFRDivision");
+    GameSettings::DivisionStyle = 1;
+    GameSettings::SaveSettings();
+    ReadSettings();
+  }
+}
+
+void SelectDivisionButtons::Inspect(Inspector& in) {
+  Field(in, "ColliderUSADivision", ColliderUSADivision);
+  Field(in, "ColliderFRDivision", ColliderFRDivision);
+  Field(in, "SpriteRendererUSADivision", SpriteRendererUSADivision);
+  Field(in, "SpriteRendererFRDivision", SpriteRendererFRDivision);
+}
+
+void SelectNumbersButtons::Update() {
+  // Both options answer a press and choose nothing: no numeral style is stored yet.
+  (void)Pressed(ColliderNumbersIndians);
+  (void)Pressed(ColliderNumbersArabic);
+}
+
+void SelectNumbersButtons::Inspect(Inspector& in) {
+  Field(in, "ColliderNumbersIndians", ColliderNumbersIndians);
+  Field(in, "ColliderNumbersArabic", ColliderNumbersArabic);
+  Field(in, "SpriteRendererNumbersArabic", SpriteRendererNumbersArabic);
+  Field(in, "SpriteRendererNumbersIndian", SpriteRendererNumbersIndian);
+}
+
+}  // namespace sprout

@@ -1,0 +1,249 @@
+// The intro scene's balloon menu: a balloon for every level that has a scene, laid out inside
+// the view on every screen shape, each level reached through balloon taps alone and left again
+// by the home button, back on the page the child came from.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "arithmetic/level_catalogue.h"
+#include "autoplay/menu_player.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/inspect.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/random.h"
+#include "platform/renderer.h"
+#include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/finger.h"
+#include "scenes/scene_catalog.h"
+#include "shell/ballon.h"
+#include "shell/ballons_page.h"
+#include "shell/game_settings.h"
+
+namespace sprout {
+namespace {
+
+std::vector<const LevelRow*> Playable() {
+  std::vector<const LevelRow*> out;
+  for (const LevelRow& level : LevelCatalogue())
+    if (level.Playable()) out.push_back(&level);
+  return out;
+}
+
+bool Inside(const Rect& r, const Rect& view) {
+  return r.x >= view.x - 1e-4f && r.y >= view.y - 1e-4f &&
+         r.x + r.width <= view.x + view.width + 1e-4f &&
+         r.y + r.height <= view.y + view.height + 1e-4f;
+}
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The drawn extent of everything under `o`, moved by `shift`.
+Rect Drawn(const GameObject& o, Vec3 shift = {}) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (SpriteRenderer* r : o.GetComponentsInChildren<SpriteRenderer>()) {
+    if (!r->sprite) continue;
+    const Rect b = r->bounds();
+    x0 = std::min(x0, b.x + shift.x);
+    y0 = std::min(y0, b.y + shift.y);
+    x1 = std::max(x1, b.x + b.width + shift.x);
+    y1 = std::max(y1, b.y + b.height + shift.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+struct Screen {
+  int width, height;
+};
+
+class MenuLayout : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
+  RegisterScenes();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(GetParam().width, GetParam().height);
+  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
+  engine.Frame(1.0 / 30.0);
+  const Rect view = Camera::main()->ViewRect();
+
+  std::vector<std::string> opened;
+  for (BallonsPage* page : engine.FindObjectsOfType<BallonsPage>()) {
+    SCOPED_TRACE(page->PageName);
+    EXPECT_EQ(page->gameObject().name, page->PageName);
+    // Where the page stands when it is shown.
+    const Vec3 shift = Vec3{} - page->transform().position();
+    std::vector<Rect> taken;
+    bool back = false;
+    for (BallonMenu* b : page->gameObject().GetComponentsInChildren<BallonMenu>()) {
+      SCOPED_TRACE(b->gameObject().name);
+      const Rect drawn = Drawn(b->gameObject(), shift);
+      EXPECT_TRUE(Inside(drawn, view)) << "out of view";
+      Rect hit = b->_collider2D ? b->_collider2D->bounds() : Rect{};
+      hit.x += shift.x;
+      hit.y += shift.y;
+      EXPECT_GE(hit.height, 0.6f) << "a big target for a small finger";
+      for (const Rect& other : taken) EXPECT_FALSE(Overlap(hit, other)) << "overlaps a neighbour";
+      taken.push_back(hit);
+      // Its picture stays on the balloon.
+      if (b->Title) {
+        EXPECT_TRUE(Inside(Drawn(b->Title->gameObject(), shift), drawn));
+      }
+      if (b->PopPage) {
+        EXPECT_TRUE(engine.FindByPath(b->SceneName)) << "leads to page " << b->SceneName;
+        back = back || b->gameObject().name == "Back";
+      } else {
+        opened.push_back(b->SceneName);
+        EXPECT_TRUE(Engine::HasScene(b->SceneName + "_a")) << b->SceneName;
+        EXPECT_TRUE(b->UseSceneLoader);
+      }
+    }
+    EXPECT_EQ(back, page->PageName != "PageMain") << "a way back on every page but the first";
+  }
+  // One balloon per playable level, page by page, easiest (first in the table) first.
+  std::map<LevelFamily, std::vector<std::string>> byFamily, expected;
+  for (const std::string& name : opened) {
+    for (const LevelRow* level : Playable())
+      if (EnumName(level->type) == name) byFamily[level->family].push_back(name);
+  }
+  for (const LevelRow* level : Playable()) expected[level->family].push_back(EnumName(level->type));
+  EXPECT_EQ(byFamily, expected);
+  EXPECT_EQ(opened.size(), Playable().size());
+
+  // The settings panel, opened, fits too.
+  GameObject* panel = engine.FindByPath("SettingsPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  engine.Frame(1.0 / 30.0);
+  for (const char* part :
+       {"Card", "Close", "MusicSlider", "EffectsSlider", "Decomposition", "EqualAdditions",
+        "DivisionUS", "DivisionFR", "NumeralsWestern", "NumeralsEastern"}) {
+    GameObject* o = engine.FindByPath(std::string("SettingsPanel/") + part);
+    ASSERT_NE(o, nullptr) << part;
+    EXPECT_TRUE(Inside(Drawn(*o), view)) << part << " out of view";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
+                         ::testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{1520, 720},
+                                           Screen{720, 1280}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.width) + "x" +
+                                  std::to_string(p.param.height);
+                         });
+
+// From the intro scene to a level through balloon taps alone, and home again.
+class ThroughTheMenu : public ::testing::TestWithParam<const LevelRow*> {
+ protected:
+  Engine engine;
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sprout-menu-" + std::to_string(::getpid()));
+  void SetUp() override {
+    RegisterScenes();
+    SetPrefsDirectory(dir);
+    Audio().Reset();
+    Random::InitState(3);
+    GameSettings::LastPageName = "PageMain";
+    engine.SetScreenSize(1280, 720);
+    ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30.0);
+    Log::TakeRecent();
+  }
+  void TearDown() override {
+    GameSettings::LastPageName = "PageMain";
+    SetPrefsDirectory({});
+    std::filesystem::remove_all(dir);
+  }
+};
+
+TEST_P(ThroughTheMenu, BalloonTapsOpenTheLevelAndHomeBringsBackItsPage) {
+  const std::string name = EnumName(GetParam()->type);
+  MenuPlayer player(engine, [this] { engine.Frame(1.0 / 30.0); });
+  ASSERT_TRUE(player.Open(name)) << player.report().reason;
+  EXPECT_EQ(engine.activeSceneName(), name + "_a");
+  // Numbers, then the family, then the level.
+  EXPECT_EQ(player.report().presses, 3);
+  const std::string page = GameSettings::LastPageName;
+  EXPECT_NE(page, "PageMain");
+
+  testing::Finger finger(engine);
+  GameObject* home = engine.FindByPath("Home");
+  ASSERT_NE(home, nullptr);
+  finger.Tap(home->transform().position(), 0, 4);
+  ASSERT_EQ(engine.activeSceneName(), "IntroScene_a");
+  finger.Frames(2);
+  GameObject* shown = engine.FindByPath(page);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->transform().position(), Vec3(0, 0, 0)) << "the page the child left from";
+  EXPECT_EQ(engine.FindByPath("PageMain")->transform().position(), Vec3(0, 10, 0));
+  EXPECT_EQ(Log::TakeRecent(), std::vector<std::string>{});
+
+  // From there the next balloon is one tap away.
+  MenuPlayer again(engine, [this] { engine.Frame(1.0 / 30.0); });
+  ASSERT_TRUE(again.Open(name)) << again.report().reason;
+  EXPECT_EQ(again.report().presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThroughTheMenu, ::testing::ValuesIn(Playable()),
+                         [](const auto& p) { return EnumName(p.param->type); });
+
+TEST(SettingsPanel, TheGearOpensItTheCrossClosesItAndMeanwhileTheMenuRests) {
+  RegisterScenes();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(1024, 768);
+  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
+  testing::Finger finger(engine);
+  finger.Frames(2);
+  GameObject* panel = engine.FindByPath("SettingsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  finger.Tap(engine.FindByPath("PageMain/SettingsButton")->transform().position());
+  EXPECT_TRUE(panel->activeSelf());
+
+  // The numbers balloon under the open panel does not take the tap.
+  finger.Tap(engine.FindByPath("PageMain/ToPageNumbers")->transform().position());
+  finger.Frames(10);
+  EXPECT_FALSE(engine.FindObjectOfType<BallonsPage>()->isPopping);
+  EXPECT_EQ(engine.FindByPath("PageMain")->transform().position(), Vec3(0, 0, 0));
+
+  finger.Tap(engine.FindByPath("SettingsPanel/Close")->transform().position());
+  EXPECT_FALSE(panel->activeSelf());
+  finger.Tap(engine.FindByPath("PageMain/ToPageNumbers")->transform().position());
+  EXPECT_TRUE(engine.FindObjectOfType<BallonsPage>()->isPopping) << "the menu answers again";
+}
+
+TEST(MenuPlayerFailures, SaysWhyItCannotOpenAScene) {
+  RegisterScenes();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(1280, 720);
+  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
+  engine.Frame(1.0 / 30.0);
+  MenuPlayer unknown(engine, [&] { engine.Frame(1.0 / 30.0); });
+  EXPECT_FALSE(unknown.Open("Mult_Level1"));
+  EXPECT_EQ(unknown.report().reason, "no balloon opens Mult_Level1");
+  // The panel open over the menu: the balloon cannot be reached by a finger.
+  engine.FindByPath("SettingsPanel")->SetActive(true);
+  MenuPlayer covered(engine, [&] { engine.Frame(1.0 / 30.0); });
+  EXPECT_FALSE(covered.Open("Add_level1"));
+  EXPECT_NE(covered.report().reason.find("is covered by SettingsPanel/Veil"), std::string::npos)
+      << covered.report().reason;
+  ASSERT_TRUE(engine.LoadSceneNow("Add_level1_a"));
+  engine.Frame(1.0 / 30.0);
+  MenuPlayer board(engine, [&] { engine.Frame(1.0 / 30.0); });
+  EXPECT_FALSE(board.Open("Add_level1"));
+  EXPECT_EQ(board.report().reason, "the scene has no menu");
+}
+
+}  // namespace
+}  // namespace sprout
