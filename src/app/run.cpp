@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "board/effects_volume.h"
+#include "mascot/test_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -52,6 +53,7 @@ int RunMain(int argc, char** argv) {
   // effects volume as the settings screens change it.
   GameSettings::ReadSettings();
   SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
+  MascotTestKeys::Enable(options->dev);
   RegisterScenes();
   std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
   if (!Engine::HasScene(first)) {
