@@ -24,12 +24,14 @@ Rect Grow(Rect r, float by) {
   return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
-// Something the child needs: a sprite on the board or button layers (tiles being dragged,
-// fireworks and the backdrop come and go over anything and do not count).
-bool IsBoard(const Renderer* r) {
+// Something the child needs: any sprite but the backdrop's and the overlays' (fireworks).
+// Tiles count where the rig chooses its place, but a tile passing over the rig in the child's
+// fingers does not make it move.
+bool IsBoard(const Renderer* r, bool withTiles) {
   if (!dynamic_cast<const SpriteRenderer*>(r)) return false;
   const int layer = r->ComputeSortKey().layer;
-  return layer == SortingLayer::Board || layer == SortingLayer::Ui;
+  return layer != SortingLayer::Background && layer != SortingLayer::Overlay &&
+         (withTiles || layer != SortingLayer::Tiles);
 }
 
 bool Below(const GameObject& o, const GameObject& root) {
@@ -56,9 +58,9 @@ Rect PenStand::WorldFootprint() const {
           footprint.height * s};
 }
 
-bool PenStand::Covers(Rect r, float grow) const {
+bool PenStand::Covers(Rect r, float grow, bool withTiles) const {
   for (const Renderer* rd : Renderer::All()) {
-    if (!IsBoard(rd) || Below(rd->gameObject(), gameObject())) continue;
+    if (!IsBoard(rd, withTiles) || Below(rd->gameObject(), gameObject())) continue;
     if (Overlap(r, Grow(rd->bounds(), grow))) return true;
   }
   return false;
@@ -68,7 +70,7 @@ int PenStand::CollectObstacles() {
   int n = 0;
   for (const Renderer* rd : Renderer::All()) {
     if (n == kMaxObstacles) break;
-    if (!IsBoard(rd) || Below(rd->gameObject(), gameObject())) continue;
+    if (!IsBoard(rd, true) || Below(rd->gameObject(), gameObject())) continue;
     obstacles_[static_cast<std::size_t>(n++)] = Grow(rd->bounds(), margin);
   }
   return n;
@@ -116,7 +118,7 @@ void PenStand::LateUpdate() {
   const Camera* cam = Camera::mainOf(engine());
   if (!cam) return;
   // A screen of another shape gets a new place; so does a board that grew under the rig.
-  if (placedFor_ != ScreenKey(engine()) || (shown && Covers(WorldFootprint(), 0))) {
+  if (placedFor_ != ScreenKey(engine()) || (shown && Covers(WorldFootprint(), 0, false))) {
     Place();
     hiddenFrames_ = 0;
   } else if (!shown && ++hiddenFrames_ >= 30) {

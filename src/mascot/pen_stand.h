@@ -1,6 +1,7 @@
 // Keeps the mascot where it covers nothing of the exercise: its rig stands, as large as fits,
 // in a free part of the screen (preferably low and near a side), and moves away the moment
-// anything the child needs (everything drawn on the board and button layers) comes under it.
+// anything the child needs (every sprite but the backdrop and the overlays; tiles only while
+// they rest) comes under it.
 // When nothing fits even at `minScale`, the rig is hidden.
 #pragma once
 
@@ -17,8 +18,9 @@ class PenStand : public Component {
   bool Place();
   // The rig's footprint in the world at its present place and scale.
   Rect WorldFootprint() const;
-  // Whether anything of the board, grown by `grow` on every side, overlaps `r`.
-  bool Covers(Rect r, float grow) const;
+  // Whether anything of the board (tiles too, with `withTiles`), grown by `grow` on every
+  // side, overlaps `r`.
+  bool Covers(Rect r, float grow, bool withTiles) const;
 
   Rect footprint{-0.5f, 0, 1, 1.4f};  // the rig at scale 1, local units, its foot at the origin
   float maxScale = 1;

@@ -69,10 +69,11 @@ TEST_F(RigTest, ASingleFaceOfAKindStaysShowingWithoutRestarting) {
   Build();
   rig->PlayFace(PenFaceType::Good);
   Frames(1);
-  SpriteRenderer* first = FaceSprite();
+  Ref<SpriteRenderer> first = FaceSprite();
   rig->PlayFace(PenFaceType::Good);
   Frames(1);
-  EXPECT_EQ(FaceSprite(), first);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(FaceSprite(), first.get());
   EXPECT_EQ(Shown(), "good");
 }
 
@@ -80,10 +81,11 @@ TEST_F(RigTest, IdleRestartsTheFirstIdleFaceEvenWhenShown) {
   AddFace("idle", PenFaceType::Idle);
   AddFace("idle2", PenFaceType::Idle);
   Build();
-  SpriteRenderer* first = FaceSprite();
+  Ref<SpriteRenderer> first = FaceSprite();
   rig->PlayFace(PenFaceType::Idle);
   Frames(1);
-  EXPECT_NE(FaceSprite(), first);  // a new face sprite: the sequence started again
+  EXPECT_FALSE(first);  // a new face sprite: the sequence started again
+  EXPECT_NE(FaceSprite(), nullptr);
   EXPECT_EQ(Shown(), "idle");
   EXPECT_EQ(rig->FaceSlot->transform().childCount(), 1);
 }

@@ -59,7 +59,7 @@ TEST_F(PenBlinkTest, ClosesEveryTwoToFourSecondsForALittleOverATenth) {
   EXPECT_LT(shortest, 2.6);  // the gaps are drawn across the whole range
   EXPECT_GT(longest, 3.4);
   for (double l : lengths) {
-    EXPECT_GT(l, 0.1);
+    EXPECT_GE(l, 0.1 - 1e-6);  // three frames of 1/30 s
     EXPECT_LE(l, 0.1 + 1.5 / 30);
   }
 }
