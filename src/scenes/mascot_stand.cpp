@@ -8,6 +8,7 @@
 #include "content/art.h"
 #include "mascot/pen_animator.h"
 #include "mascot/pen_face.h"
+#include "mascot/pen_hop.h"
 #include "mascot/pen_stand.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -128,6 +129,9 @@ GameObject* AddMascot(BoardKit& kit) {
   rig->LeftArmSlot = slot("LeftArmSlot", -kShoulderX, kShoulderY);
   rig->RightArmSlot = slot("RightArmSlot", kShoulderX, kShoulderY);
   rig->anim = animator;
+  auto* hop = pen->AddComponent<PenHop>();
+  hop->rig = rig;
+  hop->body = body;
 
   GameObject* faces = e.CreateObject("Faces", &pen->transform());
   faces->SetActive(false);
