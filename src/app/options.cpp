@@ -33,6 +33,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--dev") {
+      o.dev = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -93,6 +95,7 @@ std::string UsageText() {
          "  --seed N             fix the random source (tests, demos)\n"
          "  --size WxH           window or headless screen size (default 1280x800)\n"
          "  --fullscreen         start in fullscreen (F11 toggles it)\n"
+         "  --dev                development: keys A, X, C switch the mascot's faces\n"
          "  --log FILE           write the diagnostic log to FILE instead of standard error\n"
          "  --config-dir DIR     keep the settings in DIR\n"
          "  --help, --version\n";

@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   int width = 1280, height = 800;
   bool fullscreen = false;
+  bool dev = false;  // development: the mascot's keyboard test keys act
   std::optional<std::string> logFile;
   std::optional<std::string> configDir;
   bool help = false, version = false;

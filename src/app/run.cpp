@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "board/effects_volume.h"
+#include "mascot/test_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -55,6 +56,7 @@ int RunMain(int argc, char** argv) {
   SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
   // Pictures and glyphs are decoded by SDL_image and SDL_ttf, windowed or headless.
   SetDecoder(&SdlDecoder());
+  MascotTestKeys::Enable(options->dev);
   RegisterScenes();
   std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
   if (!Engine::HasScene(first)) {

@@ -6,6 +6,7 @@
 #include "board/letter_slots_manager.h"
 #include "platform/engine.h"
 #include "scenes/board_kit.h"
+#include "scenes/mascot_stand.h"
 
 namespace sprout {
 
@@ -96,6 +97,7 @@ void BuildBoardDemo(Engine& engine) {
   kit.Slot(board->transform(), 2, {right, -0.52f, 0}, /*tensBox=*/true);
 
   kit.Rail(0, 19);
+  AddMascot(kit);
   auto* demo = engine.CreateObject("Demo")->AddComponent<BoardDemoController>();
   demo->slots = manager;
 }

@@ -9,6 +9,7 @@
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/celebration.h"
+#include "scenes/mascot_stand.h"
 #include "shell/button_go_to_scene.h"
 #include "shell/next_previous_buttons.h"
 
@@ -41,6 +42,7 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
   f.slots = board->AddComponent<LetterSlotsManager>();
   f.slots->digits = kit.digits;
   if (withRail) f.rail = kit.Rail(0, 9);
+  AddMascot(kit);
 
   // The buttons keep to the top corners of whatever the camera sees.
   const Camera* cam = kit.camera;

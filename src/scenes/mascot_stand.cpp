@@ -1,0 +1,142 @@
+#include "scenes/mascot_stand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/art.h"
+#include "mascot/pen_animator.h"
+#include "mascot/pen_face.h"
+#include "mascot/pen_hop.h"
+#include "mascot/pen_stand.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "platform/time.h"
+#include "scenes/board_kit.h"
+
+namespace sprout {
+
+namespace {
+// The rig at scale 1, local units with the foot at the origin (see pen_body.svg: 100 x 260).
+constexpr float kBodyWidth = 0.5f, kBodyHeight = 1.3f;
+constexpr float kFaceWidth = 0.42f, kFaceHeight = 0.336f;  // pen_face_*.svg: 120 x 96
+constexpr float kFaceY = 0.71f;                            // the middle of the barrel
+constexpr float kShoulderX = 0.2f, kShoulderY = 0.47f;
+constexpr float kArmSize = 0.46f;     // pen_arm_*.svg: square, the shoulder at its centre
+constexpr float kLeanDegrees = 7.0f;  // "Lean" 1 tips the body this far toward the board
+constexpr float kLeanRate = 3.0f;     // how quickly the body follows "Lean", per second
+
+struct Art {
+  const BoardKit& kit;
+  std::shared_ptr<Sprite> Face(const std::string& name) const {
+    return ArtSprite("pen_face_" + name, kFaceWidth, kFaceHeight, kit.pixelsPerUnit);
+  }
+  std::shared_ptr<Sprite> Arm(const std::string& name) const {
+    return ArtSprite("pen_arm_" + name, kArmSize, kArmSize, kit.pixelsPerUnit);
+  }
+};
+
+struct FaceArt {
+  const char* name;  // pen_face_NAME, NAME_blink and the variant
+  PenFaceType type;
+  const char* variant;
+  const char* shocked;  // null: none
+  const char* shockedArms;
+  const char* leftArm;
+  const char* rightArm;
+};
+
+// The idle face first: PlayFace(Idle) takes the first one.
+constexpr FaceArt kFaces[] = {
+    {"idle", PenFaceType::Idle, "idle_look", nullptr, nullptr, "rest", "rest"},
+    {"happy", PenFaceType::Good, "happy_laugh", nullptr, nullptr, "up", "up"},
+    {"star", PenFaceType::Good, "star_wink", "wow", "up", "wave", "up"},
+    {"oops", PenFaceType::Bad, "oops_aside", nullptr, nullptr, "shrug", "shrug"},
+    {"hmm", PenFaceType::Bad, "hmm_try", "oh", "shrug", "down", "rest"},
+};
+
+void AddFace(Engine& e, Transform& holder, const Art& art, const FaceArt& f) {
+  auto* face = e.CreateObject(std::string("Face ") + f.name, &holder)->AddComponent<PenFace>();
+  face->type = f.type;
+  face->StateSprite = art.Face(f.name);
+  face->BlinkSprite = art.Face(std::string(f.name) + "_blink");
+  face->RightSprites = {art.Face(f.variant)};
+  if (f.shocked) {
+    face->ShockedSprite = art.Face(f.shocked);
+    face->ShockedArm_L = face->ShockedArm_R = art.Arm(f.shockedArms);
+  }
+  face->StateArm_L = art.Arm(f.leftArm);
+  face->StateArm_R = art.Arm(f.rightArm);
+}
+
+// The body follows "Lean" smoothly, tipping toward the middle of the screen.
+struct LeanState {
+  Ref<Transform> body, root;
+  float now = 0;
+};
+
+void LeanClip(const std::shared_ptr<LeanState>& s, Animator& anim) {
+  if (!s->body) return;
+  const float target = anim.GetFloat("Lean");
+  if (s->now == target) return;
+  const float step = kLeanRate * Time::deltaTime();
+  s->now =
+      std::abs(target - s->now) <= step ? target : s->now + std::copysign(step, target - s->now);
+  const Camera* cam = Camera::main();
+  const float middle = cam ? cam->transform().position().x : 0;
+  const float toward = s->root && s->root->position().x > middle ? 1.0f : -1.0f;
+  // An ease in and out of the tip, so the body settles softly.
+  const float eased = s->now * s->now * (3 - 2 * s->now);
+  s->body->SetLocalEulerAngles({0, 0, toward * kLeanDegrees * eased});
+}
+}  // namespace
+
+GameObject* AddMascot(BoardKit& kit) {
+  Engine& e = kit.engine;
+  const Art art{kit};
+  GameObject* root = e.CreateObject("Mascot");
+  // In front of the backdrop, behind the board's layers; it has no collider, so every touch
+  // goes to the board.
+  root->transform().SetPosition({0, -1.68f, -0.05f});
+  root->AddComponent<PenStand>();
+
+  GameObject* pen = e.CreateObject("Pen", &root->transform());
+  auto* animator = pen->AddComponent<Animator>();
+  auto* rig = pen->AddComponent<PenAnimator>();
+  GameObject* body = e.CreateObject("Body", &pen->transform());
+
+  auto lean = std::make_shared<LeanState>();
+  lean->body = &body->transform();
+  lean->root = &root->transform();
+  animator->SetFloat("Lean", 0);
+  animator->AddState(
+      "Stand", [lean](Animator& a, float) { LeanClip(lean, a); }, 1, true);
+
+  GameObject* drawing = e.CreateObject("BodyArt", &body->transform());
+  drawing->transform().SetLocalPosition({0, kBodyHeight / 2, 0});
+  drawing->AddComponent<SpriteRenderer>()->sprite =
+      ArtSprite("pen_body", kBodyWidth, kBodyHeight, kit.pixelsPerUnit);
+
+  auto slot = [&](const char* name, float x, float y) {
+    GameObject* o = e.CreateObject(name, &body->transform());
+    o->transform().SetLocalPosition({x, y, 0});
+    return o;
+  };
+  rig->FaceSlot = slot("FaceSlot", 0, kFaceY);
+  rig->LeftArmSlot = slot("LeftArmSlot", -kShoulderX, kShoulderY);
+  rig->RightArmSlot = slot("RightArmSlot", kShoulderX, kShoulderY);
+  rig->anim = animator;
+  auto* hop = pen->AddComponent<PenHop>();
+  hop->rig = rig;
+  hop->body = body;
+
+  GameObject* faces = e.CreateObject("Faces", &pen->transform());
+  faces->SetActive(false);
+  for (const FaceArt& f : kFaces) AddFace(e, faces->transform(), art, f);
+  return root;
+}
+
+}  // namespace sprout
