@@ -14,6 +14,7 @@
 #include "content/board_sounds.h"
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
+#include "layout/edge_placers.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -249,9 +250,12 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
       FitRail(half - kArrowInset - kArrowSize / 2 - kArrowClearance - kTileSize / 2);
   const float arrowX = fit.reach + kTileSize / 2 + kArrowClearance + kArrowSize / 2;
   // The strip the tiles lie on does not move; the tiles slide along it. It spans the screen.
+  // It keeps to the bottom of the screen, under everything else on the board.
   GameObject* strip = e.CreateObject("RailStrip");
-  strip->transform().SetPosition({0, kRailY, 1});
-  Draw(strip, ArtOrBlank("rail", 2 * half + 0.2f, 0.78f), SortingLayer::Board, 0);
+  auto* bottom = strip->AddComponent<AspectRatioBottomCenterPlacer>();
+  bottom->OffsetBottom = kRailY + kSceneHalfHeight;
+  bottom->Place();
+  Draw(strip, ArtOrBlank("rail", 2 * half + 0.2f, 0.78f), SortingLayer::Board, -1);
 
   GameObject* templates = e.CreateObject("Templates");
   templates->SetActive(false);

@@ -4,6 +4,7 @@
 #include "board/letter_slots_manager.h"
 #include "board/single_double.h"
 #include "content/glyphs.h"
+#include "layout/edge_placers.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics2d.h"
@@ -29,6 +30,15 @@ GameObject* Button(BoardKit& kit, const char* name, const char* picture, Vec3 at
   o->AddComponent<CircleCollider2D>()->radius = kButton * 0.6f;
   return o;
 }
+
+// Keeps `button` in its corner of the screen through a corner placer.
+template <class Placer, class Setup>
+GameObject* Corner(BoardKit&, GameObject* button, Setup setup) {
+  auto* placer = button->AddComponent<Placer>();
+  setup(*placer);
+  placer->Place();
+  return button;
+}
 }  // namespace
 
 LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
@@ -44,16 +54,28 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
   if (withRail) f.rail = kit.Rail(0, 9);
   AddMascot(kit);
 
-  // The buttons keep to the top corners of whatever the camera sees.
-  const Camera* cam = kit.camera;
-  const float top = (cam ? cam->transform().position().y + cam->orthographicSize : 1.68f) - 0.36f;
-  const float right = (cam ? cam->halfWidth() : 2.69f) - 0.36f;
-  Button(kit, "Home", "\xF0\x9F\x8F\xA0", {-right, top, -0.1f})
-      ->AddComponent<ButtonGoToScene>()
-      ->SceneName = "IntroScene";
-  Button(kit, "Previous", "\xF0\x9F\x91\x88", {right - 0.62f, top, -0.1f})
+  // The buttons keep to the top corners of whatever the camera sees, on every screen.
+  constexpr float kInset = 0.36f;
+  auto* home = Corner<AspectRatioTopLeftCornorPlacer>(
+      kit, Button(kit, "Home", "\xF0\x9F\x8F\xA0", {0, 0, -0.1f}), [](auto& p) {
+        p.OffsetLeft = kInset;
+        p.OffsetTop = kInset;
+      });
+  home->AddComponent<ButtonGoToScene>()->SceneName = "IntroScene";
+  Corner<AspectRatioTopRightCornorPlacer>(
+      kit, Button(kit, "Previous", "\xF0\x9F\x91\x88", {0, 0, -0.1f}),
+      [](auto& p) {
+        p.OffsetRight = kInset + 0.62f;
+        p.OffsetTop = kInset;
+      })
       ->AddComponent<GoPreviousButton>();
-  Button(kit, "Next", "\xF0\x9F\x91\x89", {right, top, -0.1f})->AddComponent<GoNextButton>();
+  Corner<AspectRatioTopRightCornorPlacer>(kit,
+                                          Button(kit, "Next", "\xF0\x9F\x91\x89", {0, 0, -0.1f}),
+                                          [](auto& p) {
+                                            p.OffsetRight = kInset;
+                                            p.OffsetTop = kInset;
+                                          })
+      ->AddComponent<GoNextButton>();
 
   AddCelebration(kit);
   return f;

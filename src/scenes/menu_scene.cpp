@@ -9,6 +9,7 @@
 #include "content/art.h"
 #include "content/glyphs.h"
 #include "content/menu_sounds.h"
+#include "layout/floater.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
@@ -47,16 +48,17 @@ constexpr Color kBack = Color::Rgb(0xdee2e6);
 
 constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
 constexpr float kCell = 1.5f;        // the height a balloon and its string take, part of width
+constexpr float kBob = 0.05f;        // how far a balloon bobs up and down, world units
 
 struct Area {
   float left, right, bottom, top;
 };
 
-// What the page's camera sees, less a margin; pages are drawn at the origin.
+// What the page's camera sees, less a margin and room to bob; pages are drawn at the origin.
 Area PageArea(const Camera& cam) {
   const Vec3 c = cam.transform().position();
   return {c.x - cam.halfWidth() + 0.12f, c.x + cam.halfWidth() - 0.12f,
-          c.y - cam.orthographicSize + 0.04f, c.y + cam.orthographicSize - 0.08f};
+          c.y - cam.orthographicSize + 0.04f + kBob, c.y + cam.orthographicSize - 0.08f - kBob};
 }
 
 struct Slot {
@@ -118,6 +120,8 @@ struct Builder {
     box->size = {s, s * kBodyHeight};
     box->offset = {0, 0.12f * s};
     root->AddComponent<AudioSource>();
+    // A slow, small bob; balloons side by side bob out of step.
+    root->AddComponent<Floater>()->Ampl = kBob;
     auto* b = root->AddComponent<BallonMenu>();
     b->InflateSound = MenuSound("balloon_inflate");
     b->PopSound = MenuSound("balloon_pop");

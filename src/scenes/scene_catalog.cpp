@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "layout/aspect_ratio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
 #include "scenes/level_scenes.h"
+#include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
 #include "shell/scene_names.h"
 
@@ -14,15 +16,17 @@ namespace sprout {
 Camera* AddSceneCamera(Engine& engine) {
   GameObject* o = engine.CreateObject("MainCamera");
   auto* cam = o->AddComponent<Camera>();
-  // Scenes are laid out for a screen at least as wide as 16:10. A narrower screen (4:3, a
-  // phone held upright) sees more height instead, added above: the bottom edge, where the
-  // rail lies, stays where it is.
-  const float aspect = engine.screenHeight() > 0 ? static_cast<float>(engine.screenWidth()) /
-                                                       static_cast<float>(engine.screenHeight())
-                                                 : kSceneMinHalfWidth / kSceneHalfHeight;
-  cam->orthographicSize = std::max(kSceneHalfHeight, kSceneMinHalfWidth / aspect);
-  o->transform().SetLocalPosition({0, cam->orthographicSize - kSceneHalfHeight, -10});
+  o->transform().SetLocalPosition({0, 0, -10});
   cam->backgroundColor = Color::Rgb(0xf6efd9);  // the warm paper of the exercise board
+  auto* size = o->AddComponent<AspectRatioCameraSize>();
+  size->cam = cam;
+  size->Settings = SceneCameraSettings();
+  auto* fit = o->AddComponent<SceneCameraFit>();
+  fit->minHalfWidth = kSceneMinHalfWidth;
+  fit->bottom = -kSceneHalfHeight;
+  // The scene is built for the size the screen has now.
+  size->Place();
+  fit->Fit();
   return cam;
 }
 

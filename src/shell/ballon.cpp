@@ -22,7 +22,16 @@ void BallonMenu::Start() {
   sceneLoader = engine().FindObjectOfType<SceneLoader>();
   audioSource = GetComponent<AudioSource>();
   _collider2D = GetComponent<Collider2D>();
+  floater = GetComponent<Floater>();
   isPopped = false;
+}
+
+void BallonMenu::FixFloating() {
+  if (floater) floater->FixFloating();
+}
+
+void BallonMenu::RestartFloating() {
+  if (floater) floater->RestartFloating();
 }
 
 void BallonMenu::Update() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "layout/floater.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/component.h"
@@ -35,10 +36,14 @@ class BallonMenu : public Ballon {
   SPROUT_COMPONENT(BallonMenu)
  public:
   void Inspect(Inspector& in) override;
+  // Forwarded to the balloon's own bobbing, when it has one.
+  void FixFloating() override;
+  void RestartFloating() override;
 
   std::shared_ptr<AudioClip> InflateSound, PopSound;
   Ref<AudioSource> audioSource;  // its own, found when it starts
   Ref<Collider2D> _collider2D;   // its own, found when it starts
+  Ref<Floater> floater;          // its own bobbing, found when it starts (may be absent)
   // Scene balloon: base name of the scene to open. Page balloon: name of the target page.
   std::string SceneName;
   bool PopPage = false;                  // a page balloon

@@ -99,7 +99,7 @@ TEST_F(CliTest, AScriptOverTheConsoleCommands) {
   auto lines = JsonLines(r.out);
   ASSERT_EQ(lines.size(), 7u) << r.out;
   EXPECT_EQ(lines[0], nlohmann::json::parse(R"(["MainCamera"])"));
-  EXPECT_EQ(lines[1], 1.68);
+  EXPECT_NEAR(lines[1].get<double>(), 1.8144, 1e-4);  // 16:10, between the 4:3 and 16:9 sizes
   EXPECT_EQ(lines[2], 2);
   EXPECT_EQ(lines[3]["name"], "MainCamera");
   EXPECT_TRUE(lines[4].is_array());
