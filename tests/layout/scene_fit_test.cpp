@@ -1,0 +1,92 @@
+// Every registered scene on the screens it must fit, 4:3, 16:9 and 19:9 sideways and a tall
+// window: whatever a child needs to see or touch lies inside the camera's view.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "arithmetic/fixed_number.h"
+#include "board/letter_slot.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/scene_catalog.h"
+#include "shell/ballon.h"
+#include "shell/ballons_page.h"
+#include "shell/game_settings.h"
+
+namespace sprout {
+namespace {
+
+struct Screen {
+  int w, h;
+};
+
+std::vector<std::string> Scenes() {
+  RegisterScenes();
+  return Engine::SceneNames();
+}
+
+class SceneFit : public ::testing::TestWithParam<std::tuple<std::string, Screen>> {};
+
+bool Inside(const Rect& r, const Rect& view) {
+  constexpr float e = 0.01f;
+  return r.x >= view.x - e && r.y >= view.y - e && r.x + r.width <= view.x + view.width + e &&
+         r.y + r.height <= view.y + view.height + e;
+}
+
+TEST_P(SceneFit, WhatAChildNeedsIsInView) {
+  const auto& [name, screen] = GetParam();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(screen.w, screen.h);
+  ASSERT_TRUE(engine.LoadSceneNow(name));
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30.0);
+  Camera* cam = Camera::mainOf(engine);
+  ASSERT_NE(cam, nullptr);
+  const Rect view = cam->ViewRect();
+
+  std::vector<GameObject*> needed;
+  for (auto* s : engine.FindObjectsOfType<LetterSlot>()) needed.push_back(&s->gameObject());
+  for (auto* n : engine.FindObjectsOfType<FixedNumber>()) needed.push_back(&n->gameObject());
+  for (auto* b : engine.FindObjectsOfType<BallonMenu>()) {
+    const BallonsPage* page = b->GetComponentInParent<BallonsPage>();
+    if (!page || page->PageName == GameSettings::LastPageName) needed.push_back(&b->gameObject());
+  }
+  for (const char* path : {"Home", "Previous", "Next", "ArrowLeft", "ArrowRight", "RailStrip"})
+    if (GameObject* o = engine.FindByPath(path)) needed.push_back(o);
+
+  for (GameObject* o : needed) {
+    SCOPED_TRACE(o->name);
+    for (SpriteRenderer* r : o->GetComponentsInChildren<SpriteRenderer>()) {
+      if (!r->sprite || !r->enabled() || r->color.a < 0.05f) continue;
+      Rect b = r->bounds();
+      if (o->name == "RailStrip") {  // wider than the screen on purpose: only its height counts
+        b.x = view.x;
+        b.width = view.width;
+      }
+      EXPECT_TRUE(Inside(b, view)) << r->gameObject().name << " at " << b.x << "," << b.y << " "
+                                   << b.width << "x" << b.height << " outside " << view.x << ","
+                                   << view.y << " " << view.width << "x" << view.height;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, SceneFit,
+                         ::testing::Combine(::testing::ValuesIn(Scenes()),
+                                            ::testing::Values(Screen{1024, 768}, Screen{1280, 720},
+                                                              Screen{1520, 720},
+                                                              Screen{800, 1280})),
+                         [](const auto& c) {
+                           std::string n = std::get<0>(c.param) + "_" +
+                                           std::to_string(std::get<1>(c.param).w) + "x" +
+                                           std::to_string(std::get<1>(c.param).h);
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace sprout
