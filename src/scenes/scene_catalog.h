@@ -10,8 +10,10 @@ void RegisterScenes();
 inline constexpr float kSceneHalfHeight = 1.68f;
 inline constexpr float kSceneMinHalfWidth = 2.688f;
 
-// The camera every scene starts with: orthographic, board-coloured backdrop; half height 1.68,
-// more on a screen narrower than 16:10 (see above).
+// The camera every scene starts with: orthographic, board-coloured backdrop; its half height
+// follows the screen's aspect ratio (2.016 at 4:3, 1.68 from 16:9 on) and grows further on a
+// window taller than 16:10 is wide, so the board's whole width stays in view (see
+// scene_camera.h).
 class Camera;
 class Engine;
 Camera* AddSceneCamera(Engine& engine);
