@@ -4,6 +4,7 @@
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
 #include "content/theme_music.h"
+#include "layout/decorations.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -17,6 +18,30 @@
 #include "sound/theme_music_volume.h"
 
 namespace sprout {
+
+namespace {
+// Two small pale clouds drifting slowly across the sky behind the balloons, coming back round.
+void AddDriftingClouds(Engine& engine, const Camera& cam, float ppu) {
+  const Vec3 c = cam.transform().position();
+  const float half = cam.halfWidth(), top = c.y + cam.orthographicSize;
+  const float w = 0.9f, h = 0.45f;
+  GameObject* sky = engine.CreateObject("DriftingClouds");
+  auto* drift = sky->AddComponent<BGSpawner>();
+  drift->Speed = 0.06f;
+  drift->minX = c.x - half - w;
+  drift->maxX = c.x + half + w;
+  const float at[2][2] = {{-0.3f, 0.42f}, {0.45f, 0.75f}};  // across the width, down from the top
+  for (const auto& p : at) {
+    GameObject* cloud = engine.CreateObject("Cloud", &sky->transform());
+    cloud->transform().SetPosition({c.x + p[0] * 2 * half, top - p[1], 0});
+    auto* r = cloud->AddComponent<SpriteRenderer>();
+    r->sprite = ArtSprite("cloud", w, h, ppu / 2);
+    r->color = Color{1, 1, 1, 0.8f};
+    r->sortingLayer = SortingLayer::Background;
+    r->sortingOrder = 1;
+  }
+}
+}  // namespace
 
 void BuildStartScene(Engine& engine) {
   AddSceneCamera(engine);
@@ -41,6 +66,7 @@ void BuildIntroScene(Engine& engine) {
   backdrop->sprite = ArtSprite("board_background", cam->halfWidth() * 2.2f,
                                cam->orthographicSize * 2.04f, ppu / 3);
   backdrop->sortingLayer = SortingLayer::Background;
+  AddDriftingClouds(engine, *cam, ppu);
 
   Transform* panel = BuildSettingsPanel(engine, *cam, ppu);
   BuildMenuPages(engine, *cam, ppu, panel);
