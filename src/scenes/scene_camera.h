@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "layout/aspect_ratio.h"
+#include "layout/screen_ratio.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "layout/aspect_ratio.h"
+#include "layout/screen_ratio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"

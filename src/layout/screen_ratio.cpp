@@ -1,4 +1,4 @@
-#include "layout/aspect_ratio.h"
+#include "layout/screen_ratio.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "layout/aspect_ratio.h"
+#include "layout/screen_ratio.h"
 #include "layout/edge_placers.h"
 #include "platform/camera.h"
 #include "platform/engine_fixture.h"
