@@ -145,6 +145,11 @@ fs::path SettingsStore::filePath() const {
   return dir_.empty() ? fs::path() : dir_ / kFileName;
 }
 
+std::uint64_t SettingsStore::NextOpening() {
+  static std::uint64_t openings = 0;
+  return ++openings;
+}
+
 void SettingsStore::Load() {
   if (dir_.empty()) return;
   const fs::path file = filePath();

@@ -31,6 +31,7 @@
 // and the log says so once. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -84,6 +85,9 @@ class SettingsStore {
   // True when values changed since the last successful write.
   bool dirty() const { return dirty_; }
   const std::filesystem::path& directory() const { return dir_; }
+  // Which opening of a settings file this store holds: every Open gives a new number, so that
+  // readers can report what is wrong with a file once per opening, however often they read.
+  std::uint64_t openingNumber() const { return opening_; }
   std::filesystem::path filePath() const;
 
  private:
@@ -101,8 +105,11 @@ class SettingsStore {
   bool WriteTemporary(const std::filesystem::path& tmp, std::string& why);
   void ReportWriteFailure(const std::string& why);
 
+  static std::uint64_t NextOpening();
+
   std::filesystem::path dir_;
   SettingsFileOps* ops_;
+  std::uint64_t opening_ = NextOpening();
   settings_file::Values values_;
   bool dirty_ = false;
   bool retryOnChange_ = false;  // a write failed; try again when a value changes

@@ -1,7 +1,9 @@
 #include "shell/game_settings.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/log.h"
@@ -19,14 +21,46 @@ std::string Text(float v) {
   return buf;
 }
 
+// A volume held to 0..1; nan and inf give the default. `report` writes what was corrected.
+float HeldVolume(float v, const char* what, bool report) {
+  if (!std::isfinite(v)) {
+    if (report)
+      Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is not a volume; using " +
+                   Text(kDefaultVolume));
+    return kDefaultVolume;
+  }
+  if (v >= 0 && v <= 1) return v;
+  const float held = v < 0 ? 0.0f : 1.0f;
+  if (report)
+    Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is outside 0 to 1; using " +
+                 Text(held));
+  return held;
+}
+
+// The program, the music player and the style choosers all read the stored settings: a wrong
+// value in the file is reported once per opening of the file, not at every reading.
+bool FirstReport(const SettingsStore& store, const char* key) {
+  static std::uint64_t opening = 0;
+  static std::set<std::string> reported;
+  if (store.openingNumber() != opening) {
+    opening = store.openingNumber();
+    reported.clear();
+  }
+  return reported.insert(key).second;
+}
+
 // A stored volume: absent gives the default quietly; another type, nan or inf gives the default
 // with a log line; anything else is held to 0..1 (a hand-edited file could ask for 1000).
 float StoredVolume(const SettingsStore& store, const char* key) {
   const settings_file::Value* v = store.Find(key);
   if (!v) return kDefaultVolume;
-  if (const float* f = std::get_if<float>(v)) return GameSettings::ClampVolume(*f, key);
-  Log::Warning(std::string("settings: ") + key + " is not a number from 0 to 1; using " +
-               Text(kDefaultVolume));
+  if (const float* f = std::get_if<float>(v)) {
+    const bool wrong = !std::isfinite(*f) || *f < 0 || *f > 1;
+    return HeldVolume(*f, key, wrong && FirstReport(store, key));
+  }
+  if (FirstReport(store, key))
+    Log::Warning(std::string("settings: ") + key + " is not a number from 0 to 1; using " +
+                 Text(kDefaultVolume));
   return kDefaultVolume;
 }
 
@@ -34,23 +68,15 @@ int StoredInt(const SettingsStore& store, const char* key) {
   const settings_file::Value* v = store.Find(key);
   if (!v) return 0;
   if (const int* i = std::get_if<int>(v)) return *i;
-  Log::Warning(std::string("settings: ") + key + " is not a whole number; using 0");
+  if (FirstReport(store, key))
+    Log::Warning(std::string("settings: ") + key + " is not a whole number; using 0");
   return 0;
 }
 
 }  // namespace
 
 float GameSettings::ClampVolume(float v, const char* what) {
-  if (!std::isfinite(v)) {
-    Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is not a volume; using " +
-                 Text(kDefaultVolume));
-    return kDefaultVolume;
-  }
-  if (v >= 0 && v <= 1) return v;
-  const float held = v < 0 ? 0.0f : 1.0f;
-  Log::Warning(std::string("settings: ") + what + " " + Text(v) + " is outside 0 to 1; using " +
-               Text(held));
-  return held;
+  return HeldVolume(v, what, true);
 }
 
 void GameSettings::SetEffectsVolume(float v) {

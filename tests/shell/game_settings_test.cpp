@@ -120,6 +120,21 @@ TEST_F(GameSettingsTest, StoredVolumesAreHeldToZeroToOneAndNonNumbersGiveTheDefa
   }
 }
 
+TEST_F(GameSettingsTest, AWrongStoredValueIsReportedOncePerOpeningOfTheFile) {
+  // The program, the music player and the choosers each read the settings.
+  std::ofstream(dir / "settings.txt") << "# sprout settings 1\nEffectsVolume float 1000\n"
+                                      << "VoiceVolume string loud\nDivisionStyle float 2\n";
+  SetPrefsDirectory(dir);
+  Log::TakeRecent();
+  for (int i = 0; i < 3; ++i) GameSettings::ReadSettings();
+  EXPECT_EQ(GameSettings::EffectsVolume, 1.0f);
+  EXPECT_EQ(GameSettings::VoiceVolume, 0.7f);
+  EXPECT_EQ(Log::TakeRecent().size(), 3u);  // one line for each wrong value
+  SetPrefsDirectory(dir);                   // opened again: told again
+  GameSettings::ReadSettings();
+  EXPECT_EQ(Log::TakeRecent().size(), 3u);
+}
+
 TEST_F(GameSettingsTest, VolumesSetAtRunTimeAreHeldToZeroToOne) {
   struct Case {
     float in, out;
