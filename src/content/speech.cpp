@@ -22,7 +22,10 @@ namespace fs = std::filesystem;
 
 // Quieter samples at either end count as silence and are trimmed, leaving a short pad, so a
 // clip's length is the length of the word (the clip player speaks one clip after another).
-constexpr float kSilence = 0.004f;
+// espeak-ng also lets the faint tail of the previous text ring into the next one; it stays
+// below this level, and a text that gives nothing louder than kNoSound has no sound at all.
+constexpr float kSilence = 0.02f;
+constexpr float kNoSound = 0.05f;
 constexpr float kPadSeconds = 0.03f;
 constexpr float kPeak = 0.9f;
 
@@ -78,8 +81,8 @@ bool ChooseVoice(const SpeechVoice& v, std::string& error) {
 // there is no sound at all.
 std::vector<float> Tidy(std::vector<float> s, int rate) {
   auto loud = [](float x) { return std::fabs(x) > kSilence; };
+  if (std::none_of(s.begin(), s.end(), [](float x) { return std::fabs(x) > kNoSound; })) return {};
   auto first = std::find_if(s.begin(), s.end(), loud);
-  if (first == s.end()) return {};
   auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
   const auto pad = static_cast<std::ptrdiff_t>(kPadSeconds * static_cast<float>(rate));
   first = s.begin() + std::max<std::ptrdiff_t>(0, (first - s.begin()) - pad);
