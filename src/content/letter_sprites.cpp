@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "content/glyphs.h"
 #include "content/image_ops.h"
@@ -11,13 +13,14 @@ namespace sprout {
 
 namespace {
 
+// The emoji font's bitmaps are about this tall; a larger picture would only be scaled up.
+constexpr int kPictureTexels = 128;
+
 bool IsUpper(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
-}  // namespace
-
-LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit) {
+LetterSprites Make(char letter, float pixelsPerUnit) {
   // One font size for both cases, fixed by the cap height, so that the cases match.
   const int size = PixelHeightForInk(Font::kRegular, U'H', kCatalogueCapHeight * pixelsPerUnit);
   if (size <= 0) return {};
@@ -49,10 +52,24 @@ LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit) {
   return out;
 }
 
+}  // namespace
+
+LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit) {
+  // Kept for the process: a scene built again reuses them.
+  static auto* made = new std::map<std::pair<char, float>, LetterSprites>;
+  const auto key = std::make_pair(letter, pixelsPerUnit);
+  if (auto it = made->find(key); it != made->end()) return it->second;
+  LetterSprites s = Make(letter, pixelsPerUnit);
+  if (s.written) made->emplace(key, s);
+  return s;
+}
+
 std::shared_ptr<Sprite> MakePictureSprite(std::string_view picture, float pixelsPerUnit) {
-  const int size =
-      std::max(1, static_cast<int>(std::lround(kCataloguePictureHeight * pixelsPerUnit)));
-  auto sprite = GlyphSprite(picture, Font::kEmoji, size, pixelsPerUnit);
+  const int size = std::clamp(
+      static_cast<int>(std::lround(kCataloguePictureHeight * pixelsPerUnit)), 1, kPictureTexels);
+  // Fewer texels than asked may cover the same height.
+  const float density = static_cast<float>(size) / kCataloguePictureHeight;
+  auto sprite = GlyphSprite(picture, Font::kEmoji, size, density);
   if (sprite) sprite->name = std::string(picture);
   return sprite;
 }

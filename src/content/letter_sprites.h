@@ -26,10 +26,11 @@ struct LetterSprites {
 };
 
 // Both forms of `letter` (an ASCII letter; its case is kept) at `pixelsPerUnit` texels a world
-// unit; null sprites when the font is missing.
+// unit; null sprites when the font is missing. Made once per letter and density, then shared.
 LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit);
-// The emoji `picture` `kCataloguePictureHeight` tall, pivoted at its centre; null when it has no
-// ink (a drawing stands in when the emoji font is missing, see glyphs.h).
+// The emoji `picture` `kCataloguePictureHeight` tall, pivoted at its centre, at `pixelsPerUnit`
+// texels a unit or at the emoji font's own detail when that is less; null when it has no ink (a
+// drawing stands in when the emoji font is missing, see glyphs.h). Shared like every glyph.
 std::shared_ptr<Sprite> MakePictureSprite(std::string_view picture, float pixelsPerUnit);
 
 }  // namespace sprout

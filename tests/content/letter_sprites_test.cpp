@@ -96,14 +96,20 @@ TEST(CentredLetters, AreCentredOnTheirInk) {
   }
 }
 
-TEST(Pictures, AreColouredAndAsTallAsAsked) {
-  auto s = MakePictureSprite("\xF0\x9F\x90\xB1", kPpu);  // a cat's face
-  ASSERT_TRUE(s);
-  const auto ink = Ink(*s);
-  ASSERT_TRUE(ink);
-  EXPECT_NEAR(ink->top - ink->bottom, kCataloguePictureHeight * kPpu, 0.2f * kPpu);
-  const Color middle = s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2);
-  EXPECT_FALSE(middle.r == middle.g && middle.g == middle.b);
+TEST(Pictures, AreColouredAndAsTallAsAskedWithNoMoreTexelsThanTheFontHas) {
+  for (float density : {40.0f, 120.0f}) {
+    auto s = MakePictureSprite("\xF0\x9F\x90\xB1", density);  // a cat's face
+    ASSERT_TRUE(s);
+    const auto ink = Ink(*s);
+    ASSERT_TRUE(ink);
+    const float height = (ink->top - ink->bottom) / s->pixelsPerUnit;
+    EXPECT_NEAR(height, kCataloguePictureHeight, 0.2f) << density;
+    // The font's bitmaps are about 128 texels tall; more would add no detail.
+    EXPECT_LE(ink->top - ink->bottom, std::min(density * kCataloguePictureHeight, 128.0f) + 1)
+        << density;
+    const Color middle = s->texture->GetPixel(s->texture->width() / 2, s->texture->height() / 2);
+    EXPECT_FALSE(middle.r == middle.g && middle.g == middle.b);
+  }
 }
 
 }  // namespace
