@@ -74,9 +74,24 @@ TEST_F(FollowerTest, EachParticleStandsAtItsAgesShareOfTheWay) {
     EXPECT_FLOAT_EQ(p.startSize, 0.2f);
   }
   EXPECT_GT(oldest, 0.5f);
-  // Moving along x, the particles turn towards 90 degrees from up.
-  EXPECT_GT(live.front().rotation, 45);
-  EXPECT_LE(live.front().rotation, 90.001f);
+}
+
+TEST_F(FollowerTest, ParticlesTurnTowardsTheWayTheyMove) {
+  Build();
+  Frames(5);
+  // Without a velocity of their own, the particles move only along the curve (+x, a right
+  // angle from up); each frame turns them a sixth of the way there (5 a second at 30 frames).
+  auto live = Live();
+  ASSERT_FALSE(live.empty());
+  for (Particle& p : live) {
+    p.velocity = {};
+    p.rotation = 0;
+  }
+  effect->SetParticles(live, static_cast<int>(live.size()));
+  Frames(1);
+  EXPECT_NEAR(Live().front().rotation, 15, 1e-3f);
+  Frames(30);
+  EXPECT_NEAR(Live().front().rotation, 90, 0.5f);
 }
 
 TEST_F(FollowerTest, AFillAmountHidesTheParticlesBeyondIt) {
