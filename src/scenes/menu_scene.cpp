@@ -47,8 +47,14 @@ constexpr Color kNumbers = Color::Rgb(0xffe066);
 constexpr Color kBack = Color::Rgb(0xdee2e6);
 
 constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
-constexpr float kCell = 1.5f;        // the height a balloon and its string take, part of width
-constexpr float kBob = 0.05f;        // how far a balloon bobs up and down, world units
+constexpr float kBodyY = 0.12f;      // the middle of the body above the balloon's origin
+// balloon.svg is 200 x 240 with its knot between y 212 and 228; balloon_string.svg is 40 x 160
+// and its line starts at y 2. Lengths here are parts of the balloon's width.
+constexpr float kKnotTie = 222.0f / 240;  // where the string is tied, from the body's top
+constexpr float kStringLength = 0.3f;
+constexpr float kStringStart = 2.0f / 160;  // where the line starts, from the string's top
+constexpr float kCell = 1.5f;  // the height a balloon and its string take, part of width
+constexpr float kBob = 0.05f;  // how far a balloon bobs up and down, world units
 
 struct Area {
   float left, right, bottom, top;
@@ -118,7 +124,7 @@ struct Builder {
     group->sortingOrder = 2 * order++;
     auto* box = root->AddComponent<BoxCollider2D>();
     box->size = {s, s * kBodyHeight};
-    box->offset = {0, 0.12f * s};
+    box->offset = {0, kBodyY * s};
     root->AddComponent<AudioSource>();
     // A slow, small bob; balloons side by side bob out of step.
     root->AddComponent<Floater>()->Ampl = kBob;
@@ -134,13 +140,16 @@ struct Builder {
     pop->AddState("Float");
     pop->AddState("Pop", Animator::ScaleClip(AnimationCurve::Linear(0, 1.2f, 1, 1.45f)), 0.1f);
     pop->AddTransition("", "Pop", AnimatorCondition::Trigger, "Pop");
+    // The string is tied inside the knot (it is drawn behind the body), so the two meet
+    // whatever the balloon's size.
     GameObject* str = e.CreateObject("String", &visual->transform());
-    str->transform().SetLocalPosition({0, -0.6f * s, 0});
+    const float tie = kBodyY + kBodyHeight / 2 - kKnotTie * kBodyHeight;
+    str->transform().SetLocalPosition({0, (tie + (kStringStart - 0.5f) * kStringLength) * s, 0});
     auto* sr = str->AddComponent<SpriteRenderer>();
-    sr->sprite = ArtSprite("balloon_string", 0, 0.3f * s, ppu);
+    sr->sprite = ArtSprite("balloon_string", 0, kStringLength * s, ppu);
     sr->sortingLayer = SortingLayer::Board;
     GameObject* body = e.CreateObject("Body", &visual->transform());
-    body->transform().SetLocalPosition({0, 0.12f * s, 0});
+    body->transform().SetLocalPosition({0, kBodyY * s, 0});
     auto* br = body->AddComponent<SpriteRenderer>();
     br->sprite = ArtSprite("balloon", s, s * kBodyHeight, ppu);
     br->color = color;
