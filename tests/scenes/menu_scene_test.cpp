@@ -65,15 +65,22 @@ struct Screen {
   int width, height;
 };
 
-class MenuLayout : public ::testing::TestWithParam<Screen> {};
+class MenuLayout : public ::testing::TestWithParam<Screen> {
+ protected:
+  Engine engine;
+  // The intro scene on the first page, one frame in.
+  bool OpenIntro() {
+    RegisterScenes();
+    GameSettings::LastPageName = "PageMain";
+    engine.SetScreenSize(GetParam().width, GetParam().height);
+    if (!engine.LoadSceneNow("IntroScene_a")) return false;
+    engine.Frame(1.0 / 30.0);
+    return true;
+  }
+};
 
 TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
-  RegisterScenes();
-  GameSettings::LastPageName = "PageMain";
-  Engine engine;
-  engine.SetScreenSize(GetParam().width, GetParam().height);
-  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
-  engine.Frame(1.0 / 30.0);
+  ASSERT_TRUE(OpenIntro());
   const Rect view = Camera::main()->ViewRect();
 
   std::vector<std::string> opened;
@@ -168,12 +175,7 @@ Ink InkOf(const SpriteRenderer& r) {
 
 // Every balloon's string starts inside its knot, whatever size the page gives the balloon.
 TEST_P(MenuLayout, EveryStringIsTiedToItsBalloonsKnot) {
-  RegisterScenes();
-  GameSettings::LastPageName = "PageMain";
-  Engine engine;
-  engine.SetScreenSize(GetParam().width, GetParam().height);
-  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
-  engine.Frame(1.0 / 30.0);
+  ASSERT_TRUE(OpenIntro());
   std::set<int> sizes;
   for (BallonMenu* b : engine.FindObjectsOfType<BallonMenu>()) {
     SCOPED_TRACE(b->gameObject().Path());
