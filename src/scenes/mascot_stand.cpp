@@ -20,16 +20,13 @@
 #include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "scenes/board_kit.h"
+#include "scenes/pen_art.h"
 
 namespace sprout {
 
 namespace {
-// The rig at scale 1, local units with the foot at the origin (see pen_body.svg: 100 x 260).
-constexpr float kBodyWidth = 0.5f, kBodyHeight = 1.3f;
-constexpr float kFaceWidth = 0.42f, kFaceHeight = 0.336f;  // pen_face_*.svg: 120 x 96
-constexpr float kFaceY = 0.71f;                            // the middle of the barrel
-constexpr float kShoulderX = 0.2f, kShoulderY = 0.47f;
-constexpr float kArmSize = 0.46f;     // pen_arm_*.svg: square, the shoulder at its centre
+using namespace pen_art;
+
 constexpr float kLeanDegrees = 7.0f;  // "Lean" 1 tips the body this far toward the board
 constexpr float kLeanRate = 3.0f;     // how quickly the body follows "Lean", per second
 
@@ -38,11 +35,11 @@ struct Art {
   std::map<std::string, std::shared_ptr<Sprite>> faces;  // one sprite per expression
   std::shared_ptr<Sprite> Face(const std::string& name) {
     auto& s = faces[name];
-    if (!s) s = ArtSprite("pen_face_" + name, kFaceWidth, kFaceHeight, kit.pixelsPerUnit);
+    if (!s) s = pen_art::Face(name, kit.pixelsPerUnit);
     return s;
   }
   std::shared_ptr<Sprite> Arm(const std::string& name) const {
-    return ArtSprite("pen_arm_" + name, kArmSize, kArmSize, kit.pixelsPerUnit);
+    return pen_art::Arm(name, kit.pixelsPerUnit);
   }
 };
 
@@ -187,8 +184,7 @@ GameObject* AddMascot(BoardKit& kit) {
 
   GameObject* drawing = e.CreateObject("BodyArt", &body->transform());
   drawing->transform().SetLocalPosition({0, kBodyHeight / 2, 0});
-  drawing->AddComponent<SpriteRenderer>()->sprite =
-      ArtSprite("pen_body", kBodyWidth, kBodyHeight, kit.pixelsPerUnit);
+  drawing->AddComponent<SpriteRenderer>()->sprite = pen_art::Body(kit.pixelsPerUnit);
 
   auto slot = [&](const char* name, float x, float y) {
     GameObject* o = e.CreateObject(name, &body->transform());
