@@ -24,6 +24,7 @@
 #include "shell/ballons_page.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/scene_loader.h"
+#include "shell/scene_names.h"
 
 namespace sprout {
 
@@ -44,6 +45,66 @@ constexpr Family kFamilies[] = {
     {LevelFamily::Comparison, "PageComparison", "<", Color::Rgb(0x74c0fc)},
 };
 constexpr Color kNumbers = Color::Rgb(0xffe066);
+constexpr Color kLetters = Color::Rgb(0x63e6be);
+constexpr Color kTracing = Color::Rgb(0x99e9f2), kSpelling = Color::Rgb(0xffd8a8),
+                kGuessing = Color::Rgb(0xfcc2d7);
+
+// A balloon of the letters and words page: its scene, the two mode values it hands over, and
+// its picture. settingVal1: the letter case (letter games: 0 lower, 1 upper; word games: below 2
+// lower, 2 upper); settingVal2: the word list (0 the short words, 1 the longer ones).
+struct WordsGame {
+  const char* scene;
+  int settingVal1, settingVal2;
+  Color color;
+  std::vector<WordsRow> picture;
+};
+
+// In the page's order: writing, then spelling, then the guessing games.
+const std::vector<WordsGame>& WordsGames() {
+  static const std::vector<WordsGame> games = {
+      {"LetterTracing", 0, 0, kTracing, {{"a", "", false, true}}},
+      {"LetterTracing", 1, 0, kTracing, {{"A", "", false, true}}},
+      {"NumberTracing", 0, 0, kTracing, {{"12", "", false, true}}},
+      {"WordTracing", 0, 0, kTracing, {{"cat", "", false, true}}},
+      {"WordTracing", 2, 0, kTracing, {{"CAT", "", false, true}}},
+      {"WordCompose",
+       0,
+       0,
+       kSpelling,
+       {{"", "\U0001F436", false, false}, {"dog", "", true, false}}},
+      {"EnglishWordCompose",
+       0,
+       0,
+       kSpelling,
+       {{"", "\U0001F431", false, false}, {"cat", "", true, false}}},
+      {"EnglishWordCompose",
+       0,
+       1,
+       kSpelling,
+       {{"", "\U0001F34E", false, false}, {"apple", "", true, false}}},
+      {"WordGuess",
+       0,
+       0,
+       kGuessing,
+       {{"cat", "", false, false}, {"", "\U0001F431\U0001F436", false, false}}},
+      {"LetterGuess", 0, 0, kGuessing, {{"", "\U0001F41D", false, false}, {"bd", "", true, false}}},
+      {"LetterGuess", 1, 0, kGuessing, {{"", "\U0001F41D", false, false}, {"BD", "", true, false}}},
+      {"NumberGuess",
+       0,
+       0,
+       kGuessing,
+       {{"", "\u2B50\u2B50\u2B50", false, false}, {"35", "", true, false}}},
+  };
+  return games;
+}
+
+// The games whose scenes exist, in the page's order.
+std::vector<const WordsGame*> AvailableWordsGames() {
+  std::vector<const WordsGame*> out;
+  for (const WordsGame& g : WordsGames())
+    if (Engine::HasScene(AspectRatioSceneName::GetSceneName(g.scene))) out.push_back(&g);
+  return out;
+}
 constexpr Color kBack = Color::Rgb(0xdee2e6);
 
 constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
@@ -197,6 +258,19 @@ struct Builder {
     LevelPicture(e, *pic, level, slot.size * 0.72f, slot.size * 0.66f, Look());
   }
 
+  void WordsBalloon(Transform& page, const WordsGame& game, const Slot& slot) {
+    Transform* pic = nullptr;
+    std::string name = game.scene;
+    if (game.settingVal1 != 0 || game.settingVal2 != 0)
+      name += " " + std::to_string(game.settingVal1) + " " + std::to_string(game.settingVal2);
+    BallonMenu* b = Balloon(page, name, slot, game.color, pic);
+    b->SceneName = game.scene;
+    b->UseSceneLoader = true;
+    b->settingVal1 = game.settingVal1;
+    b->settingVal2 = game.settingVal2;
+    WordsPicture(e, *pic, game.picture, slot.size * 0.74f, slot.size * 0.66f, Look());
+  }
+
   void SettingsButton(Transform& page, Transform* panel) {
     if (!panel) return;
     const Area a = PageArea(cam);
@@ -224,10 +298,21 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
   Builder b{e, cam, ppu};
   const Area area = PageArea(cam);
 
+  // The letters and words appear once one of their games has a scene.
+  const auto words = AvailableWordsGames();
   GameObject* main = b.Page("PageMain");
-  const Slot big = Grid(1, area, 1.5f)[0];
-  b.PageBalloon(main->transform(), "PageNumbers", big, kNumbers, "123", 0, 0);
+  const auto top = Grid(words.empty() ? 1 : 2, area, 1.5f);
+  b.PageBalloon(main->transform(), "PageNumbers", top[0], kNumbers, "123", 0, 0);
+  if (!words.empty())
+    b.PageBalloon(main->transform(), "PageLetters", top[1], kLetters, "abc", 0, 0);
   b.SettingsButton(main->transform(), settingsPanel);
+  if (!words.empty()) {
+    GameObject* letters = b.Page("PageLetters");
+    const auto slots = Grid(static_cast<int>(words.size()) + 1, area, 1.2f);
+    b.BackBalloon(letters->transform(), "PageMain", slots[0]);
+    for (std::size_t i = 0; i < words.size(); ++i)
+      b.WordsBalloon(letters->transform(), *words[i], slots[i + 1]);
+  }
 
   GameObject* numbers = b.Page("PageNumbers");
   std::vector<const Family*> families;

@@ -109,7 +109,8 @@ TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
         EXPECT_TRUE(engine.FindByPath(b->SceneName)) << "leads to page " << b->SceneName;
         back = back || b->gameObject().name == "Back";
       } else {
-        opened.push_back(b->SceneName);
+        // The letter and word games are counted by menu_words_test.
+        if (page->PageName != "PageLetters") opened.push_back(b->SceneName);
         EXPECT_TRUE(Engine::HasScene(b->SceneName + "_a")) << b->SceneName;
         EXPECT_TRUE(b->UseSceneLoader);
       }
