@@ -366,15 +366,20 @@ std::vector<std::string> Characters(const std::string& text) {
 
 constexpr float kTileSize = 1.15f, kTileGap = 0.12f, kPictureHeight = 1.5f;
 
-// How tall a row stands.
-float RowHeight(const WordsRow& row) {
+// How wide a row of tiles stands.
+float TilesWidth(const WordsRow& row) {
+  return row.tiles ? static_cast<float>(Characters(row.text).size()) * (kTileSize + kTileGap) : 0;
+}
+
+// How tall a row stands with its pictures `pictures` tall.
+float RowHeight(const WordsRow& row, float pictures) {
   float h = row.text.empty() ? 0 : (row.tiles ? kTileSize : kDigit);
-  if (!row.pictures.empty()) h = std::max(h, kPictureHeight);
+  if (!row.pictures.empty()) h = std::max(h, pictures);
   return h;
 }
 
 // One row laid out from x = 0 under its own holder, then centred on x = 0.
-void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y,
+void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y, float pictures,
                      const PictureStyle& look, int& order) {
   GameObject* holder = e.CreateObject("Row", &root);
   holder->transform().SetLocalPosition({0, y, 0});
@@ -397,7 +402,7 @@ void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y,
     after(r, s.Width(r));
   }
   if (!row.pictures.empty()) {
-    SpriteRenderer* r = s.Pictures(row.pictures, {0, 0}, kPictureHeight);
+    SpriteRenderer* r = s.Pictures(row.pictures, {0, 0}, pictures);
     after(r, s.Width(r));
   }
   if (row.pencil) {
@@ -416,11 +421,15 @@ void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y,
 GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRow>& rows,
                          float width, float height, const PictureStyle& look) {
   GameObject* root = Root(e, parent, "Picture");
+  // A long word's tiles make the picture small: its thing grows with them, to stay clear.
+  float widest = 0;
+  for (const WordsRow& row : rows) widest = std::max(widest, TilesWidth(row));
+  const float pictures = std::max(kPictureHeight, 0.4f * widest);
   int order = 0;
   float y = 0;
   for (const WordsRow& row : rows) {
-    const float h = RowHeight(row);
-    WordsRowPicture(e, root->transform(), row, y - h / 2, look, order);
+    const float h = RowHeight(row, pictures);
+    WordsRowPicture(e, root->transform(), row, y - h / 2, pictures, look, order);
     y -= h + 0.25f;
   }
   Fit(*root, width, height);
