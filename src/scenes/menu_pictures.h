@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -46,8 +47,21 @@ struct WordsRow {
   bool tiles = false;    // each letter of `text` on a tile of its own, as the games show them
   bool pencil = false;   // a pencil writing the text
 };
-// Rows from the top down, each centred: e.g. {"a", "", false, true} a letter being written,
-// {"", "🐱"} over {"cat", "", true} a word spelled under its picture.
+// The rows of the usual kinds.
+inline WordsRow WrittenRow(std::string text) {  // text being written with a pencil
+  return {std::move(text), "", false, true};
+}
+inline WordsRow TilesRow(std::string text) {  // letters on tiles
+  return {std::move(text), "", true, false};
+}
+inline WordsRow WordRow(std::string text) {  // a written word
+  return {std::move(text), "", false, false};
+}
+inline WordsRow ThingsRow(std::string emoji) {  // pictures
+  return {"", std::move(emoji), false, false};
+}
+// Rows from the top down, each centred: e.g. {WrittenRow("a")} a letter being written,
+// {ThingsRow(cat), TilesRow("cat")} a word spelled under its picture.
 GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRow>& rows,
                          float width, float height, const PictureStyle& look);
 // "123" in Western (`eastern` false) or Eastern Arabic digits.

@@ -45,6 +45,7 @@ constexpr Family kFamilies[] = {
     {LevelFamily::Comparison, "PageComparison", "<", Color::Rgb(0x74c0fc)},
 };
 constexpr Color kNumbers = Color::Rgb(0xffe066);
+constexpr Color kBack = Color::Rgb(0xdee2e6);
 constexpr Color kLetters = Color::Rgb(0x63e6be);
 constexpr Color kTracing = Color::Rgb(0x99e9f2), kSpelling = Color::Rgb(0xffd8a8),
                 kGuessing = Color::Rgb(0xfcc2d7);
@@ -62,38 +63,18 @@ struct WordsGame {
 // In the page's order: writing, then spelling, then the guessing games.
 const std::vector<WordsGame>& WordsGames() {
   static const std::vector<WordsGame> games = {
-      {"LetterTracing", 0, 0, kTracing, {{"a", "", false, true}}},
-      {"LetterTracing", 1, 0, kTracing, {{"A", "", false, true}}},
-      {"NumberTracing", 0, 0, kTracing, {{"12", "", false, true}}},
-      {"WordTracing", 0, 0, kTracing, {{"cat", "", false, true}}},
-      {"WordTracing", 2, 0, kTracing, {{"CAT", "", false, true}}},
-      {"WordCompose",
-       0,
-       0,
-       kSpelling,
-       {{"", "\U0001F436", false, false}, {"dog", "", true, false}}},
-      {"EnglishWordCompose",
-       0,
-       0,
-       kSpelling,
-       {{"", "\U0001F431", false, false}, {"cat", "", true, false}}},
-      {"EnglishWordCompose",
-       0,
-       1,
-       kSpelling,
-       {{"", "\U0001F34E", false, false}, {"apple", "", true, false}}},
-      {"WordGuess",
-       0,
-       0,
-       kGuessing,
-       {{"cat", "", false, false}, {"", "\U0001F431\U0001F436", false, false}}},
-      {"LetterGuess", 0, 0, kGuessing, {{"", "\U0001F41D", false, false}, {"bd", "", true, false}}},
-      {"LetterGuess", 1, 0, kGuessing, {{"", "\U0001F41D", false, false}, {"BD", "", true, false}}},
-      {"NumberGuess",
-       0,
-       0,
-       kGuessing,
-       {{"", "\u2B50\u2B50\u2B50", false, false}, {"35", "", true, false}}},
+      {"LetterTracing", 0, 0, kTracing, {WrittenRow("a")}},
+      {"LetterTracing", 1, 0, kTracing, {WrittenRow("A")}},
+      {"NumberTracing", 0, 0, kTracing, {WrittenRow("12")}},
+      {"WordTracing", 0, 0, kTracing, {WrittenRow("cat")}},
+      {"WordTracing", 2, 0, kTracing, {WrittenRow("CAT")}},
+      {"WordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F436"), TilesRow("dog")}},
+      {"EnglishWordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F431"), TilesRow("cat")}},
+      {"EnglishWordCompose", 0, 1, kSpelling, {ThingsRow("\U0001F34E"), TilesRow("apple")}},
+      {"WordGuess", 0, 0, kGuessing, {WordRow("cat"), ThingsRow("\U0001F431\U0001F436")}},
+      {"LetterGuess", 0, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("bd")}},
+      {"LetterGuess", 1, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("BD")}},
+      {"NumberGuess", 0, 0, kGuessing, {ThingsRow("\u2B50\u2B50\u2B50"), TilesRow("35")}},
   };
   return games;
 }
@@ -105,7 +86,6 @@ std::vector<const WordsGame*> AvailableWordsGames() {
     if (Engine::HasScene(AspectRatioSceneName::GetSceneName(g.scene))) out.push_back(&g);
   return out;
 }
-constexpr Color kBack = Color::Rgb(0xdee2e6);
 
 constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
 constexpr float kBodyY = 0.12f;      // the middle of the body above the balloon's origin
