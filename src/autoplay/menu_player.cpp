@@ -111,12 +111,22 @@ bool MenuPlayer::Press(BallonMenu& balloon) {
 }
 
 bool MenuPlayer::Open(const std::string& scene) {
-  BallonMenu* target = nullptr;
   for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
-    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene)) {
-      target = b;
-      break;
-    }
+    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene))
+      return OpenThrough(b, scene);
+  return OpenThrough(nullptr, scene);
+}
+
+bool MenuPlayer::Open(const std::string& scene, int settingVal1, int settingVal2) {
+  for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
+    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene) &&
+        b->settingVal1 == settingVal1 && b->settingVal2 == settingVal2)
+      return OpenThrough(b, scene);
+  return OpenThrough(
+      nullptr, scene + " with " + std::to_string(settingVal1) + " " + std::to_string(settingVal2));
+}
+
+bool MenuPlayer::OpenThrough(BallonMenu* target, const std::string& scene) {
   if (!target) {
     if (engine_.FindObjectsOfType<BallonsPage>().empty()) return Fail("the scene has no menu");
     return Fail("no balloon opens " + scene);

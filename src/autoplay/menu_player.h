@@ -31,13 +31,18 @@ class MenuPlayer {
   // `advance` runs one frame of the game.
   MenuPlayer(Engine& engine, std::function<void()> advance, int frameBudget = 3000);
 
-  // Opens the scene of base name `scene` (a French division variant "N_2" names itself).
+  // Opens the scene of base name `scene` (a French division variant "N_2" names itself)
+  // through the first balloon that opens it.
   bool Open(const std::string& scene);
+  // The same through the balloon that also hands over these mode values (a letter case, a
+  // word list).
+  bool Open(const std::string& scene, int settingVal1, int settingVal2);
 
   MenuReport report() const;
 
  private:
   bool Fail(const std::string& why);
+  bool OpenThrough(BallonMenu* target, const std::string& scene);
   // The page on screen, once no page moves; null when none comes to rest in time.
   BallonsPage* RestingPage();
   // The page balloons to tap, in order, to go from `from` to `to`; false when there is no way.

@@ -13,6 +13,9 @@ class PenEye : public Component {
   Ref<GameObject> pupil;
   float pupilMoveX = 0, pupilMoveY = 0;
 
+  // Puts the pupil where the moves say now (it is put there every frame anyway).
+  void Place();
+
   void Inspect(Inspector& in) override {
     Field(in, "pupilRange", pupilRange);
     Field(in, "pupil", pupil);
@@ -21,7 +24,7 @@ class PenEye : public Component {
   }
 
  protected:
-  void Update() override;
+  void Update() override { Place(); }
 };
 
 }  // namespace sprout

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arithmetic/level_catalogue.h"
+#include "content/art.h"
 #include "content/glyphs.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
@@ -22,6 +23,7 @@ constexpr Color kInk = BoardColors::Ink;
 constexpr Color kMark = Color::Rgb(0xe03131);    // carries and borrows
 constexpr Color kAnswer = Color::Rgb(0x2f9e44);  // a worked answer
 constexpr Color kDotColor = Color::Rgb(0xf76707);
+constexpr Color kTile = Color::Rgb(0x96f2d7);  // the letter tiles of the word games
 constexpr float kDigit = 1.0f;   // digit height in a picture's own units (scaled to fit later)
 constexpr float kPitch = 0.62f;  // from column to column
 constexpr float kLine = 1.3f;    // from row to row
@@ -55,6 +57,19 @@ struct Sketch {
     const auto digit = GlyphSprite("8", Font::kBold, px, ppu);
     if (r->sprite && digit && digit->bounds().height > 0) {
       const float k = height / digit->bounds().height;
+      r->transform().SetLocalScale({k, k, 1});
+    }
+    return r;
+  }
+  // Emoji `height` tall, centred on `at` (null without the emoji font).
+  SpriteRenderer* Pictures(const std::string& text, Vec2 at, float height) {
+    const float ppu = style.pixelsPerUnit * 0.5f;
+    const int px = std::max(8, static_cast<int>(height * ppu));
+    auto sprite = GlyphSprite(text, Font::kEmoji, px, ppu);
+    if (!sprite) return nullptr;
+    auto* r = Put("Pictures", at, sprite, Color::White());
+    if (sprite->bounds().height > 0) {
+      const float k = height / sprite->bounds().height;
       r->transform().SetLocalScale({k, k, 1});
     }
     return r;
@@ -331,6 +346,91 @@ GameObject* DivisionPicture(Engine& e, Transform& parent, int style, float width
     s.Bar({0.72f, -0.66f}, {1.2f, thick}, kInk);
     s.Text("2", {0.5f, -1.3f}, kDigit, kAnswer);
     s.Text("1", {1.05f, -1.3f}, kDigit, kAnswer);
+  }
+  Fit(*root, width, height);
+  return root;
+}
+
+namespace {
+// UTF-8 text split into its characters.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+constexpr float kTileSize = 1.15f, kTileGap = 0.12f, kPictureHeight = 1.5f;
+
+// How wide a row of tiles stands.
+float TilesWidth(const WordsRow& row) {
+  return row.tiles ? static_cast<float>(Characters(row.text).size()) * (kTileSize + kTileGap) : 0;
+}
+
+// How tall a row stands with its pictures `pictures` tall.
+float RowHeight(const WordsRow& row, float pictures) {
+  float h = row.text.empty() ? 0 : (row.tiles ? kTileSize : kDigit);
+  if (!row.pictures.empty()) h = std::max(h, pictures);
+  return h;
+}
+
+// One row laid out from x = 0 under its own holder, then centred on x = 0.
+void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y, float pictures,
+                     const PictureStyle& look, int& order) {
+  GameObject* holder = e.CreateObject("Row", &root);
+  holder->transform().SetLocalPosition({0, y, 0});
+  Sketch s{e, holder->transform(), look, order};
+  float x = 0;
+  auto after = [&](SpriteRenderer* r, float w) {
+    if (r) r->transform().SetLocalPosition({x + w / 2, r->transform().localPosition().y, 0});
+    x += w + 0.2f;
+  };
+  if (row.tiles) {
+    const auto tile = ArtSprite("tile", kTileSize, kTileSize, look.pixelsPerUnit * 0.5f);
+    for (const std::string& c : Characters(row.text)) {
+      s.Put("Tile", {x + kTileSize / 2, 0}, tile, kTile);
+      s.Text(c, {x + kTileSize / 2, 0.04f}, kDigit * 0.7f, kInk);
+      x += kTileSize + kTileGap;
+    }
+    if (!row.text.empty()) x += 0.2f - kTileGap;
+  } else if (!row.text.empty()) {
+    SpriteRenderer* r = s.Text(row.text, {0, 0}, kDigit, kInk);
+    after(r, s.Width(r));
+  }
+  if (!row.pictures.empty()) {
+    SpriteRenderer* r = s.Pictures(row.pictures, {0, 0}, pictures);
+    after(r, s.Width(r));
+  }
+  if (row.pencil) {
+    // The pencil's tip touches the end of the text, as if it had just written it.
+    SpriteRenderer* r = s.Pictures("\u270f\ufe0f", {0, 0}, kDigit * 0.8f);
+    if (r) r->transform().SetLocalPosition({x + s.Width(r) / 2 - 0.35f, 0.35f, 0});
+    x += s.Width(r) - 0.35f + 0.2f;
+  }
+  order = s.order;
+  const float width = std::max(0.0f, x - 0.2f);
+  for (Transform* c : holder->transform().children())
+    c->SetLocalPosition(c->localPosition() - Vec3{width / 2, 0, 0});
+}
+}  // namespace
+
+GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRow>& rows,
+                         float width, float height, const PictureStyle& look) {
+  GameObject* root = Root(e, parent, "Picture");
+  // A long word's tiles make the picture small: its thing grows with them, to stay clear.
+  float widest = 0;
+  for (const WordsRow& row : rows) widest = std::max(widest, TilesWidth(row));
+  const float pictures = std::max(kPictureHeight, 0.4f * widest);
+  int order = 0;
+  float y = 0;
+  for (const WordsRow& row : rows) {
+    const float h = RowHeight(row, pictures);
+    WordsRowPicture(e, root->transform(), row, y - h / 2, pictures, look, order);
+    y -= h + 0.25f;
   }
   Fit(*root, width, height);
   return root;

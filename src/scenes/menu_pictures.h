@@ -1,12 +1,15 @@
 // Small pictures that tell a child who cannot read what a menu balloon or a settings option
 // leads to: an exercise's example with counting dots, a tiny column sum with its carry, a
-// borrow worked in one style, a division in one layout, a family's sign.
+// borrow worked in one style, a division in one layout, a family's sign, a letter being
+// written, a word spelled with tiles under its picture.
 //
 // Every picture is built under `parent` from glyphs and bars, then scaled and centred to fit a
 // box of `width` × `height` world units around the parent's origin.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -37,6 +40,30 @@ GameObject* BorrowPicture(Engine& e, Transform& parent, int style, float width, 
 // 84 ÷ 4 = 21 in long division layout `style` (0 United States, 1 French).
 GameObject* DivisionPicture(Engine& e, Transform& parent, int style, float width, float height,
                             const PictureStyle& look);
+// One row of a letters-and-words picture.
+struct WordsRow {
+  std::string text;      // letters or digits (empty: none)
+  std::string pictures;  // emoji after the text
+  bool tiles = false;    // each letter of `text` on a tile of its own, as the games show them
+  bool pencil = false;   // a pencil writing the text
+};
+// The rows of the usual kinds.
+inline WordsRow WrittenRow(std::string text) {  // text being written with a pencil
+  return {std::move(text), "", false, true};
+}
+inline WordsRow TilesRow(std::string text) {  // letters on tiles
+  return {std::move(text), "", true, false};
+}
+inline WordsRow WordRow(std::string text) {  // a written word
+  return {std::move(text), "", false, false};
+}
+inline WordsRow ThingsRow(std::string emoji) {  // pictures
+  return {"", std::move(emoji), false, false};
+}
+// Rows from the top down, each centred: e.g. {WrittenRow("a")} a letter being written,
+// {ThingsRow(cat), TilesRow("cat")} a word spelled under its picture.
+GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRow>& rows,
+                         float width, float height, const PictureStyle& look);
 // "123" in Western (`eastern` false) or Eastern Arabic digits.
 GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float width, float height,
                             const PictureStyle& look);

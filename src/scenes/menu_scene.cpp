@@ -24,6 +24,7 @@
 #include "shell/ballons_page.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/scene_loader.h"
+#include "shell/scene_names.h"
 
 namespace sprout {
 
@@ -45,10 +46,56 @@ constexpr Family kFamilies[] = {
 };
 constexpr Color kNumbers = Color::Rgb(0xffe066);
 constexpr Color kBack = Color::Rgb(0xdee2e6);
+constexpr Color kLetters = Color::Rgb(0x63e6be);
+constexpr Color kTracing = Color::Rgb(0x99e9f2), kSpelling = Color::Rgb(0xffd8a8),
+                kGuessing = Color::Rgb(0xfcc2d7);
+
+// A balloon of the letters and words page: its scene, the two mode values it hands over, and
+// its picture. settingVal1: the letter case (letter games: 0 lower, 1 upper; word games: below 2
+// lower, 2 upper); settingVal2: the word list (0 the short words, 1 the longer ones).
+struct WordsGame {
+  const char* scene;
+  int settingVal1, settingVal2;
+  Color color;
+  std::vector<WordsRow> picture;
+};
+
+// In the page's order: writing, then spelling, then the guessing games.
+const std::vector<WordsGame>& WordsGames() {
+  static const std::vector<WordsGame> games = {
+      {"LetterTracing", 0, 0, kTracing, {WrittenRow("a")}},
+      {"LetterTracing", 1, 0, kTracing, {WrittenRow("A")}},
+      {"NumberTracing", 0, 0, kTracing, {WrittenRow("12")}},
+      {"WordTracing", 0, 0, kTracing, {WrittenRow("cat")}},
+      {"WordTracing", 2, 0, kTracing, {WrittenRow("CAT")}},
+      {"WordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F436"), TilesRow("dog")}},
+      {"EnglishWordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F431"), TilesRow("cat")}},
+      {"EnglishWordCompose", 0, 1, kSpelling, {ThingsRow("\U0001F34E"), TilesRow("apple")}},
+      {"WordGuess", 0, 0, kGuessing, {WordRow("cat"), ThingsRow("\U0001F431\U0001F436")}},
+      {"LetterGuess", 0, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("bd")}},
+      {"LetterGuess", 1, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("BD")}},
+      {"NumberGuess", 0, 0, kGuessing, {ThingsRow("\u2B50\u2B50\u2B50"), TilesRow("35")}},
+  };
+  return games;
+}
+
+// The games whose scenes exist, in the page's order.
+std::vector<const WordsGame*> AvailableWordsGames() {
+  std::vector<const WordsGame*> out;
+  for (const WordsGame& g : WordsGames())
+    if (Engine::HasScene(AspectRatioSceneName::GetSceneName(g.scene))) out.push_back(&g);
+  return out;
+}
 
 constexpr float kBodyHeight = 1.2f;  // a balloon's body, as a part of its width
-constexpr float kCell = 1.5f;        // the height a balloon and its string take, part of width
-constexpr float kBob = 0.05f;        // how far a balloon bobs up and down, world units
+constexpr float kBodyY = 0.12f;      // the middle of the body above the balloon's origin
+// balloon.svg is 200 x 240 with its knot between y 212 and 228; balloon_string.svg is 40 x 160
+// and its line starts at y 2. Lengths here are parts of the balloon's width.
+constexpr float kKnotTie = 222.0f / 240;  // where the string is tied, from the body's top
+constexpr float kStringLength = 0.3f;
+constexpr float kStringStart = 2.0f / 160;  // where the line starts, from the string's top
+constexpr float kCell = 1.5f;  // the height a balloon and its string take, part of width
+constexpr float kBob = 0.05f;  // how far a balloon bobs up and down, world units
 
 struct Area {
   float left, right, bottom, top;
@@ -118,7 +165,7 @@ struct Builder {
     group->sortingOrder = 2 * order++;
     auto* box = root->AddComponent<BoxCollider2D>();
     box->size = {s, s * kBodyHeight};
-    box->offset = {0, 0.12f * s};
+    box->offset = {0, kBodyY * s};
     root->AddComponent<AudioSource>();
     // A slow, small bob; balloons side by side bob out of step.
     root->AddComponent<Floater>()->Ampl = kBob;
@@ -134,13 +181,16 @@ struct Builder {
     pop->AddState("Float");
     pop->AddState("Pop", Animator::ScaleClip(AnimationCurve::Linear(0, 1.2f, 1, 1.45f)), 0.1f);
     pop->AddTransition("", "Pop", AnimatorCondition::Trigger, "Pop");
+    // The string is tied inside the knot (it is drawn behind the body), so the two meet
+    // whatever the balloon's size.
     GameObject* str = e.CreateObject("String", &visual->transform());
-    str->transform().SetLocalPosition({0, -0.6f * s, 0});
+    const float tie = kBodyY + kBodyHeight / 2 - kKnotTie * kBodyHeight;
+    str->transform().SetLocalPosition({0, (tie + (kStringStart - 0.5f) * kStringLength) * s, 0});
     auto* sr = str->AddComponent<SpriteRenderer>();
-    sr->sprite = ArtSprite("balloon_string", 0, 0.3f * s, ppu);
+    sr->sprite = ArtSprite("balloon_string", 0, kStringLength * s, ppu);
     sr->sortingLayer = SortingLayer::Board;
     GameObject* body = e.CreateObject("Body", &visual->transform());
-    body->transform().SetLocalPosition({0, 0.12f * s, 0});
+    body->transform().SetLocalPosition({0, kBodyY * s, 0});
     auto* br = body->AddComponent<SpriteRenderer>();
     br->sprite = ArtSprite("balloon", s, s * kBodyHeight, ppu);
     br->color = color;
@@ -188,6 +238,19 @@ struct Builder {
     LevelPicture(e, *pic, level, slot.size * 0.72f, slot.size * 0.66f, Look());
   }
 
+  void WordsBalloon(Transform& page, const WordsGame& game, const Slot& slot) {
+    Transform* pic = nullptr;
+    std::string name = game.scene;
+    if (game.settingVal1 != 0 || game.settingVal2 != 0)
+      name += " " + std::to_string(game.settingVal1) + " " + std::to_string(game.settingVal2);
+    BallonMenu* b = Balloon(page, name, slot, game.color, pic);
+    b->SceneName = game.scene;
+    b->UseSceneLoader = true;
+    b->settingVal1 = game.settingVal1;
+    b->settingVal2 = game.settingVal2;
+    WordsPicture(e, *pic, game.picture, slot.size * 0.74f, slot.size * 0.66f, Look());
+  }
+
   void SettingsButton(Transform& page, Transform* panel) {
     if (!panel) return;
     const Area a = PageArea(cam);
@@ -215,10 +278,21 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
   Builder b{e, cam, ppu};
   const Area area = PageArea(cam);
 
+  // The letters and words appear once one of their games has a scene.
+  const auto words = AvailableWordsGames();
   GameObject* main = b.Page("PageMain");
-  const Slot big = Grid(1, area, 1.5f)[0];
-  b.PageBalloon(main->transform(), "PageNumbers", big, kNumbers, "123", 0, 0);
+  const auto top = Grid(words.empty() ? 1 : 2, area, 1.5f);
+  b.PageBalloon(main->transform(), "PageNumbers", top[0], kNumbers, "123", 0, 0);
+  if (!words.empty())
+    b.PageBalloon(main->transform(), "PageLetters", top[1], kLetters, "abc", 0, 0);
   b.SettingsButton(main->transform(), settingsPanel);
+  if (!words.empty()) {
+    GameObject* letters = b.Page("PageLetters");
+    const auto slots = Grid(static_cast<int>(words.size()) + 1, area, 1.2f);
+    b.BackBalloon(letters->transform(), "PageMain", slots[0]);
+    for (std::size_t i = 0; i < words.size(); ++i)
+      b.WordsBalloon(letters->transform(), *words[i], slots[i + 1]);
+  }
 
   GameObject* numbers = b.Page("PageNumbers");
   std::vector<const Family*> families;

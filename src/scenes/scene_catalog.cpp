@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
 #include "scenes/level_scenes.h"
+#include "scenes/pen_showcase.h"
 #include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
 #include "shell/scene_names.h"
@@ -37,6 +38,7 @@ void RegisterScenes() {
   add("Start", BuildStartScene);
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
+  add("PenShowcase", BuildPenShowcase);
   RegisterLevelScenes();
 }
 

@@ -65,15 +65,22 @@ struct Screen {
   int width, height;
 };
 
-class MenuLayout : public ::testing::TestWithParam<Screen> {};
+class MenuLayout : public ::testing::TestWithParam<Screen> {
+ protected:
+  Engine engine;
+  // The intro scene on the first page, one frame in.
+  bool OpenIntro() {
+    RegisterScenes();
+    GameSettings::LastPageName = "PageMain";
+    engine.SetScreenSize(GetParam().width, GetParam().height);
+    if (!engine.LoadSceneNow("IntroScene_a")) return false;
+    engine.Frame(1.0 / 30.0);
+    return true;
+  }
+};
 
 TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
-  RegisterScenes();
-  GameSettings::LastPageName = "PageMain";
-  Engine engine;
-  engine.SetScreenSize(GetParam().width, GetParam().height);
-  ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
-  engine.Frame(1.0 / 30.0);
+  ASSERT_TRUE(OpenIntro());
   const Rect view = Camera::main()->ViewRect();
 
   std::vector<std::string> opened;
@@ -102,7 +109,8 @@ TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
         EXPECT_TRUE(engine.FindByPath(b->SceneName)) << "leads to page " << b->SceneName;
         back = back || b->gameObject().name == "Back";
       } else {
-        opened.push_back(b->SceneName);
+        // The letter and word games are counted by menu_words_test.
+        if (page->PageName != "PageLetters") opened.push_back(b->SceneName);
         EXPECT_TRUE(Engine::HasScene(b->SceneName + "_a")) << b->SceneName;
         EXPECT_TRUE(b->UseSceneLoader);
       }
@@ -131,6 +139,63 @@ TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
     ASSERT_NE(o, nullptr) << part;
     EXPECT_TRUE(Inside(Drawn(*o), view)) << part << " out of view";
   }
+}
+
+// The rows of a sprite's texture that carry ink, in world units, and the ink's sideways extent
+// on the lowest and the highest of them.
+struct Ink {
+  float bottom = 0, top = 0;
+  float bottomLeft = 0, bottomRight = 0, topLeft = 0, topRight = 0;
+};
+Ink InkOf(const SpriteRenderer& r) {
+  const Texture& t = *r.sprite->texture;
+  const Rect b = r.bounds();
+  const float px = b.width / static_cast<float>(t.width()), py = b.height / t.height();
+  Ink ink;
+  int low = -1, high = -1;
+  for (int y = 0; y < t.height(); ++y)
+    for (int x = 0; x < t.width(); ++x)
+      if (t.GetPixel(x, y).a > 0.5f) {
+        if (low < 0) low = y;
+        high = y;
+      }
+  auto extent = [&](int y, float& left, float& right) {
+    int x0 = t.width(), x1 = -1;
+    for (int x = 0; x < t.width(); ++x)
+      if (t.GetPixel(x, y).a > 0.5f) x0 = std::min(x0, x), x1 = std::max(x1, x);
+    left = b.x + x0 * px;
+    right = b.x + (x1 + 1) * px;
+  };
+  if (low < 0) return ink;
+  ink.bottom = b.y + low * py;
+  ink.top = b.y + (high + 1) * py;
+  extent(low, ink.bottomLeft, ink.bottomRight);
+  extent(high, ink.topLeft, ink.topRight);
+  return ink;
+}
+
+// Every balloon's string starts inside its knot, whatever size the page gives the balloon.
+TEST_P(MenuLayout, EveryStringIsTiedToItsBalloonsKnot) {
+  ASSERT_TRUE(OpenIntro());
+  std::set<int> sizes;
+  for (BallonMenu* b : engine.FindObjectsOfType<BallonMenu>()) {
+    SCOPED_TRACE(b->gameObject().Path());
+    ASSERT_TRUE(b->Baloon);
+    const auto* body = b->Baloon->Find("Body")->gameObject().GetComponent<SpriteRenderer>();
+    const auto* line = b->Baloon->Find("String")->gameObject().GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(body && line && body->sprite && line->sprite);
+    EXPECT_LT(line->ComputeSortKey(), body->ComputeSortKey()) << "the string hides behind";
+    const Ink knot = InkOf(*body), tied = InkOf(*line);
+    const float knotHeight = (body->bounds().height) * 16 / 240;
+    // Its first texels lie inside the knot's lowest part: no gap, no end poking out.
+    EXPECT_GT(tied.top, knot.bottom + 0.3f * knotHeight);
+    EXPECT_LT(tied.top, knot.bottom + knotHeight);
+    EXPECT_LT(tied.bottom, knot.bottom) << "it hangs below";
+    EXPECT_GE(tied.topLeft, knot.bottomLeft);
+    EXPECT_LE(tied.topRight, knot.bottomRight);
+    sizes.insert(static_cast<int>(body->bounds().width * 100));
+  }
+  EXPECT_GE(sizes.size(), 3u) << "balloons of several sizes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
