@@ -81,7 +81,8 @@ void BuildColumnProduct(Engine& e, const LevelRow& level) {
   BoardKit kit(e);
   const LevelFrame f = BuildLevelFrame(kit, level.type);
   f.slots->ShowExlamationPoint = false;
-  const bool wide = level.board.lastDouble;  // slot 1 can hold two digits
+  f.slots->transform().SetParent(&f.game->transform());  // the handler finds the slots below it
+  const bool wide = level.board.lastDouble;              // slot 1 can hold two digits
   // Centre from the "=" of the widest layout to the units box.
   const int signColumn = wide ? 3 : 2;
   const float span = static_cast<float>(signColumn) * kShortColumn + 0.2f + kSlotSize / 2 + 0.05f;
@@ -102,6 +103,7 @@ void BuildColumnProduct(Engine& e, const LevelRow& level) {
   operand(0, {x(0), multiplicandY, 0});
   operand(1, {x(1), multiplicandY, 0});
   operand(2, {x(0), multiplierY, 0});
+  operand(3, {x(1), multiplierY, 0});  // the multiplier's tens place stays blank
   kit.Sign(&game, kTimes, {x(2), multiplierY, 0}, kShortSign);
   const float ruleRight = x(0) + kSlotSize / 2 + 0.1f;
   auto rule = [&](const char* name, int columns) {
@@ -219,7 +221,8 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
   int index = 0;
   for (int c = 0; c < level.board.columns; ++c)
     kit.Operand(game, index++, {l.X(c), l.multiplicand, 0}, -1, kColumn)->DigitScale = kDigits;
-  for (int c = 0; c < 2; ++c)
+  // The multiplier's places beyond its two digits stay blank.
+  for (int c = 0; c < level.board.columns; ++c)
     kit.Operand(game, index++, {l.X(c), l.multiplier, 0}, -1, kColumn)->DigitScale = kDigits;
   const int timesColumn = level.board.columns;
   kit.Sign(&game, kTimes, {l.X(timesColumn) + kSignAside, l.multiplier, 0}, kSign);

@@ -83,6 +83,25 @@ class SceneTest : public ::testing::Test {
   }
 };
 
+// The lines the game writes on purpose: fixed markers (the division chooser, the music player,
+// the written multiplication and division steps, "Step " and the step) and the bare numbers
+// those steps report. Anything else in the log is a fault.
+inline bool IsDiagnosticLine(const std::string& line) {
+  for (const char* marker : {"ColliderUSADivision", "ColliderFRDivision", "AAAAAAAAAAAAAAA",
+                             "AAAAAAAAAAAFFFFFFFFFFFFFFF", "SartCrouine"})
+    if (line == marker) return true;
+  std::string number = line.rfind("Step ", 0) == 0 ? line.substr(5) : line;
+  if (!number.empty() && number[0] == '-') number.erase(0, 1);
+  return !number.empty() && number.find_first_not_of("0123456789.") == std::string::npos;
+}
+// Everything logged since the last call but the diagnostic lines, one line each.
+inline std::string UnexpectedLog() {
+  std::string out;
+  for (const std::string& line : Log::TakeRecent())
+    if (!IsDiagnosticLine(line)) out += line + "\n";
+  return out;
+}
+
 inline std::string TestName(const ::testing::TestParamInfo<std::string>& p) {
   std::string name = p.param;
   for (char& c : name)

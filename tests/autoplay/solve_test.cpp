@@ -74,7 +74,7 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     } else {
       EXPECT_EQ(demo->completed, k);
     }
-    EXPECT_EQ(Logged(), "");
+    EXPECT_EQ(testing::UnexpectedLog(), "");
   }
   const AutoplayReport r = player->report();
   EXPECT_EQ(r.exercises, 3);

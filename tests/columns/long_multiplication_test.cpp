@@ -67,23 +67,23 @@ TEST_F(LongMultiplication, ThirtySixTimesFortySevenWalksBothRowsThenTheResult) {
   EXPECT_FALSE(Shown(handler->plusSign.get()));
   EXPECT_FALSE(Shown(handler->line2.get()));
   EXPECT_FALSE(Shown(handler->ResultRow.get()));
-  EXPECT_EQ(Pulsing(), (P{on, off, on, off}));  // 6 × 7
+  EXPECT_EQ(Pulsing(4), (P{on, off, on, off}));  // 6 × 7
 
   ASSERT_TRUE(Answer(0));
   EXPECT_EQ(Drawn(0), "2");
   EXPECT_TRUE(Carrying(0));
-  EXPECT_EQ(Pulsing(), (P{off, on, on, off}));  // 3 × 7 and the carry
+  EXPECT_EQ(Pulsing(4), (P{off, on, on, off}));  // 3 × 7 and the carry
   ASSERT_TRUE(Answer(1));
   EXPECT_FALSE(Carrying(0));
   EXPECT_EQ(Drawn(1), "25");
-  EXPECT_EQ(Pulsing(), (P{on, off, off, on}));  // 6 × 4
+  EXPECT_EQ(Pulsing(4), (P{on, off, off, on}));  // 6 × 4
   ASSERT_TRUE(Answer(2));
   EXPECT_TRUE(Carrying(2));
-  EXPECT_EQ(Pulsing(), (P{off, on, off, on}));  // 3 × 4 and the carry
+  EXPECT_EQ(Pulsing(4), (P{off, on, off, on}));  // 3 × 4 and the carry
   ASSERT_TRUE(Answer(3));
   EXPECT_FALSE(Carrying(2));
   EXPECT_EQ(Drawn(3), "14");
-  EXPECT_EQ(Pulsing(), (P{off, off, off, off}));
+  EXPECT_EQ(Pulsing(4), (P{off, off, off, off}));
   for (const Ref<Transform>& t :
        {handler->plusSign, handler->line2, handler->ResultRow, handler->equal2})
     EXPECT_TRUE(Shown(t.get()));
@@ -140,12 +140,12 @@ TEST_F(LongMultiplication, FourteenTimesTwentyFiveKeepsTheSingleLayout) {
   EXPECT_EQ(Values(0, 7), (V{20, 7, 8, 2, 0, 15, 3, 0}));
   EXPECT_FALSE(Shown(7));
   EXPECT_FALSE(Double(6));
-  EXPECT_TRUE(Double(1));
+  EXPECT_FALSE(Double(1));
   EXPECT_FALSE(Double(3));
   EXPECT_TRUE(At(handler->equal1, handler->equal1_positionSingle));
   EXPECT_TRUE(At(handler->plusSign, handler->plusSign_positionSingle));
   EXPECT_TRUE(At(handler->equal2, handler->equal2_positionSingle));
-  EXPECT_TRUE(At(Slot(5)->carryPosition, six->slot5_carrytop));
+  EXPECT_TRUE(At(Slot(5)->carryPosition, six->slot5_carrybottom));
   for (int k = 0; k <= 6; ++k) ASSERT_TRUE(Answer(k));
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(Result(4, 7), "350");
@@ -160,7 +160,7 @@ TEST_F(LongMultiplication, FiveHundredTimesTwentyAsksForTheTenThousands) {
   EXPECT_TRUE(Shown(10));
   EXPECT_FALSE(Double(9));
   EXPECT_TRUE(At(handler->equal1, handler->equal1_positionDouble));
-  EXPECT_EQ(Pulsing(), (P{on, off, off, on, off}));
+  EXPECT_EQ(Pulsing(5), (P{on, off, off, on, off}));
   for (int k = 0; k <= 9; ++k) ASSERT_TRUE(Answer(k));
   EXPECT_EQ(completions, 0);
   ASSERT_TRUE(Answer(10));
@@ -170,7 +170,7 @@ TEST_F(LongMultiplication, FiveHundredTimesTwentyAsksForTheTenThousands) {
 
 TEST_F(LongMultiplication, NineHundredNinetyNineTimesNineteenEndsOnSlotNine) {
   Open(NumberGameType::Mult_Level7, 999, 19);
-  EXPECT_EQ(Values(0, 10), (V{81, 89, 98, 9, 9, 9, 1, 18, 18, 18, 1}));
+  EXPECT_EQ(Values(0, 10), (V{81, 89, 89, 9, 9, 9, 1, 18, 19, 18, 1}));
   EXPECT_FALSE(Shown(10));
   EXPECT_TRUE(Double(9));
   EXPECT_TRUE(Double(2));
@@ -178,21 +178,21 @@ TEST_F(LongMultiplication, NineHundredNinetyNineTimesNineteenEndsOnSlotNine) {
   EXPECT_TRUE(At(handler->equal1, handler->equal1_positionDouble));
   EXPECT_TRUE(At(handler->equal2, handler->equal2_positionDouble));
   ASSERT_TRUE(Answer(0));
-  EXPECT_EQ(Pulsing(), (P{off, on, off, on, off}));
+  EXPECT_EQ(Pulsing(5), (P{off, on, off, on, off}));
   ASSERT_TRUE(Answer(1));
-  EXPECT_EQ(Pulsing(), (P{off, off, on, on, off}));
+  EXPECT_EQ(Pulsing(5), (P{off, off, on, on, off}));
   EXPECT_TRUE(Carrying(0)) << "the first row keeps its carries until its last slot";
   EXPECT_TRUE(Carrying(1));
   ASSERT_TRUE(Answer(2));
   EXPECT_FALSE(Carrying(0));
   EXPECT_FALSE(Carrying(1));
-  EXPECT_EQ(Pulsing(), (P{on, off, off, off, on}));
+  EXPECT_EQ(Pulsing(5), (P{on, off, off, off, on}));
   ASSERT_TRUE(Answer(3));
-  EXPECT_EQ(Pulsing(), (P{off, on, off, off, on}));
+  EXPECT_EQ(Pulsing(5), (P{off, on, off, off, on}));
   ASSERT_TRUE(Answer(4));
-  EXPECT_EQ(Pulsing(), (P{off, off, on, off, on}));
+  EXPECT_EQ(Pulsing(5), (P{off, off, on, off, on}));
   ASSERT_TRUE(Answer(5));
-  EXPECT_EQ(Pulsing(), (P{off, off, off, off, off}));
+  EXPECT_EQ(Pulsing(5), (P{off, off, off, off, off}));
   for (int k = 6; k <= 8; ++k) ASSERT_TRUE(Answer(k));
   EXPECT_EQ(completions, 0);
   ASSERT_TRUE(Answer(9));

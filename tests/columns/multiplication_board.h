@@ -67,12 +67,13 @@ class MultiplicationBoard : public ::testing::Test {
     for (int k = first; k <= last; ++k) out.push_back(Slot(k)->NumberValue);
     return out;
   }
-  bool Shown(int k) const { return Slot(k)->gameObject().activeInHierarchy(); }
+  // Slot k is shown (by its own flag: the result row may still hide it as a whole).
+  bool Shown(int k) const { return Slot(k)->gameObject().activeSelf(); }
   static bool Shown(const Transform* t) { return t && t->gameObject().activeInHierarchy(); }
   // Slot k shows its tens box.
   bool Double(int k) const {
     const LetterSlot* s = Slot(k);
-    return s->spr.size() > 1 && s->spr[1]->gameObject().activeInHierarchy();
+    return s->spr.size() > 1 && s->spr[1]->gameObject().activeSelf();
   }
 
   // Waits for the open slot to take tiles, then drops a right tile on it. False when the slot
@@ -93,11 +94,12 @@ class MultiplicationBoard : public ::testing::Test {
     return manager->current_index == k && Slot(k)->CanAcceptDrop() && !Slot(k)->StatusPending();
   }
 
-  // The operand digits that pulse now (their digits grow while highlighted).
-  std::vector<bool> Pulsing() {
+  // Which of the first `count` operand digits pulse now (their digits grow while highlighted).
+  std::vector<bool> Pulsing(std::size_t count) {
     Frames(2);
     std::vector<bool> out;
-    for (auto& n : game->numbers) out.push_back(n->DigitsParents->localScale().x > 1.01f);
+    for (std::size_t k = 0; k < count && k < game->numbers.size(); ++k)
+      out.push_back(game->numbers[k]->DigitsParents->localScale().x > 1.01f);
     return out;
   }
   // The digits drawn under `holder`, left to right ("12"); a sprite that is no digit reads "?".

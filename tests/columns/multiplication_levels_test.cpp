@@ -35,6 +35,11 @@ class MultiplicationLevels : public testing::MultiplicationBoard {
     for (auto& n : game->numbers) out.push_back(n->number);
     return out;
   }
+  // Digits dealt to the operands of a column board, then its blank places.
+  void ExpectDigits(std::vector<int> digits) const {
+    digits.resize(game->numbers.size(), -1);
+    EXPECT_EQ(Operands(), digits);
+  }
 };
 
 TEST_F(MultiplicationLevels, TheWrittenLevelsListEveryPairOnce) {
@@ -140,6 +145,13 @@ TEST_F(MultiplicationLevels, EveryLongExerciseAddsUpToItsProduct) {
     for (std::size_t i = 0; i < game->couples.size(); i += step) {
       const couple c = game->couples[i];
       Deal(c.number1, c.number2);
+      const int M = c.number1, N = c.number2;
+      if (three) {
+        ExpectDigits({M % 10, M / 10 % 10, M / 100, N % 10, N / 10});
+      } else {
+        ExpectDigits({M % 10, M / 10, N % 10, N / 10});
+      }
+      if (HasFailure()) return;
       // The shown result slots, highest first; a slot with its tens box shown writes two digits.
       std::string digits;
       for (int k = last; k >= first; --k) {
@@ -147,7 +159,7 @@ TEST_F(MultiplicationLevels, EveryLongExerciseAddsUpToItsProduct) {
         const int v = Slot(k)->NumberValue;
         digits += Double(k) ? std::to_string(v) : std::to_string(v % 10);
       }
-      ASSERT_EQ(std::stoi(digits), c.number1 * c.number2) << c.number1 << " x " << c.number2;
+      ASSERT_EQ(std::stoi(digits), M * N) << M << " x " << N;
       if (!three) {
         ASSERT_EQ(Shown(last), Slot(last)->NumberValue != 0) << "slot 7 is asked when it is not 0";
       }

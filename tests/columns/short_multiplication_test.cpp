@@ -24,7 +24,7 @@ TEST_F(ShortMultiplication, TwentyThreeTimesFourCarriesOneIntoTheTens) {
   EXPECT_EQ(game->numbers[1]->number, 2);
   EXPECT_EQ(game->numbers[2]->number, 4);
   EXPECT_EQ(Values(0, 1), (std::vector<int>{12, 9}));
-  EXPECT_EQ(Pulsing(), (P{on, off, on}));
+  EXPECT_EQ(Pulsing(3), (P{on, off, on}));
   ASSERT_TRUE(Answer(0));
   EXPECT_EQ(Drawn(0), "2");
   Transform* box = Slot(0)->carryPosition.get();
@@ -34,11 +34,11 @@ TEST_F(ShortMultiplication, TwentyThreeTimesFourCarriesOneIntoTheTens) {
   EXPECT_EQ(carry->children().size(), 1u) << "a plus sign on the carry's left";
   Seconds(0.5);
   EXPECT_LT(Distance(carry->position(), box->position()), 1e-4f);
-  EXPECT_EQ(Pulsing(), (P{off, on, on}));
+  EXPECT_EQ(Pulsing(3), (P{off, on, on}));
   Log::TakeRecent();
   ASSERT_TRUE(Answer(1));
   EXPECT_EQ(Drawn(1), "9");
-  EXPECT_EQ(Pulsing(), (P{off, off, off}));
+  EXPECT_EQ(Pulsing(3), (P{off, off, off}));
   const auto lines = Log::TakeRecent();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "AAAAAAAAAAAFFFFFFFFFFFFFFF"), lines.end());
   EXPECT_EQ(completions, 1);

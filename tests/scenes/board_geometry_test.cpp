@@ -132,13 +132,17 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
     for (SpriteRenderer* r : Renderers(game->transform()))
       if (r->gameObject().name.rfind("Sign ", 0) == 0)
         out.push_back({r->gameObject().name, r->bounds(), true});
+    std::vector<const Transform*> carryBoxes;  // a carry box two slots share counts once
     for (LetterSlot* s : manager->slots) {
       for (auto& box : s->spr)
         if (box && box->gameObject().activeInHierarchy())
           out.push_back({s->gameObject().name + " box", box->bounds()});
-      if (s->carryPosition)
+      if (s->carryPosition && std::find(carryBoxes.begin(), carryBoxes.end(),
+                                        s->carryPosition.get()) == carryBoxes.end()) {
+        carryBoxes.push_back(s->carryPosition.get());
         for (auto* r : s->carryPosition->gameObject().GetComponents<SpriteRenderer>())
           out.push_back({s->gameObject().name + " carry box", r->bounds()});
+      }
     }
     return out;
   }
