@@ -150,7 +150,6 @@ constexpr float kClimb = 0.54f;          // second row to result row: the board'
 constexpr float kDigits = 0.48f;         // operand digits
 constexpr float kSign = 0.34f;
 constexpr float kSmallCarry = 0.2f;  // carry boxes at the upper left of a digit
-constexpr float kCellCarry = 0.26f;  // carry boxes in an empty place of the first row
 constexpr float kSignAside = 0.03f;  // a sign stands a little right of its column
 
 struct LongLayout {
@@ -299,7 +298,7 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
     Transform* box = MakeCarryBox(kit, board, name, at, kSmallCarry);
     for (LetterSlot* s : slots) {
       s->carryPosition = box;
-      s->Carryscale = std::min(s->Carryscale, kSmallCarry * 0.8f / kDigitHeight);
+      s->Carryscale = kSmallCarry * 0.8f / kDigitHeight;  // a carried ten fills its small box
     }
     return box;
   };

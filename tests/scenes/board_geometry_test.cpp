@@ -219,8 +219,11 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
 TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
   const bool list = !game->couples.empty();
   const int exercises = list ? static_cast<int>(game->couples.size()) : 600;
+  // A long list (the written multiplications list thousands) is sampled evenly through.
+  const int stride = std::max(1, exercises / 600);
   std::vector<int> widest(game->numbers.size(), -1);
-  for (int i = 0; i < exercises; ++i) {
+  for (int i = 0; i < exercises; i += stride) {
+    if (list) game->coupleIndex = i - 1;  // the next button deals entry i
     game->GoNext();
     std::string exercise = "exercise";
     for (std::size_t k = 0; k < widest.size(); ++k) {
