@@ -34,7 +34,8 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
   if (!engine.FindObjectOfType<LetterSlotsManager>()) return;
-  auto player = Player({.seed = seed, .mistakeRate = 0.2, .framesPerExercise = 2400});
+  auto player = Player(
+      {.seed = seed, .mistakeRate = 0.2, .framesPerExercise = testing::ExerciseFrames(engine)});
   const bool solved = player->SolveExercise();
   ASSERT_TRUE(solved) << player->report().reason;
   EXPECT_EQ(testing::UnexpectedLog(), "");

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/autoplayer.h"
+#include "board/letter_slots_manager.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -100,6 +102,14 @@ inline std::string UnexpectedLog() {
   for (const std::string& line : Log::TakeRecent())
     if (!IsDiagnosticLine(line)) out += line + "\n";
   return out;
+}
+
+// Frames the autoplayer may take for one exercise of the scene: 80 s, and more on a board of many
+// slots (a written multiplication asks for up to eleven values, each fetched from a long rail).
+inline int ExerciseFrames(Engine& engine) {
+  const auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
+  const int count = slots ? static_cast<int>(slots->slots.size()) : 1;
+  return std::max(2400, 450 * count);
 }
 
 inline std::string TestName(const ::testing::TestParamInfo<std::string>& p) {
