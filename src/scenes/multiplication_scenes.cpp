@@ -191,15 +191,10 @@ Transform* MakeCarryBox(BoardKit& kit, Transform& parent, const char* name, Vec3
   return &o->transform();
 }
 
-// Slot k of the working at column c, its tens box (when `tens`) one column left, its carry box
-// (when `carry`) at `carry`.
-LetterSlot* WorkSlot(BoardKit& kit, Transform& parent, int k, Vec3 at, bool tens, const Vec3* carry,
-                     float carrySize) {
-  SlotShape shape;
-  shape.tensBox = tens;
-  shape.carryAt = carry;
-  shape.carrySize = carrySize;
-  LetterSlot* s = kit.Slot(parent, k, at, shape);
+// Slot k of the working at `at`, with a tens box one column left when `tens`. Its carry box,
+// when it has one, is given afterwards.
+LetterSlot* WorkSlot(BoardKit& kit, Transform& parent, int k, Vec3 at, bool tens) {
+  LetterSlot* s = kit.Slot(parent, k, at, tens, nullptr);
   s->transform().SetLocalScale(Vec3::One() * kBoxScale);
   return s;
 }
@@ -265,12 +260,10 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
   std::vector<LetterSlot*> shared1, shared2;
   auto row = [&](int first, int digits, float y, int shift) {
     for (int k = 0; k < digits; ++k) {
-      const int slot = first + k, column = k + shift;
+      // Every slot but the row's last (whose tens box takes its tens) carries to a small box.
       const bool last = k + 1 == digits;
-      const Vec3* carry = nullptr;
-      if (!last) carry = k == 0 ? &small1 : &small2;
-      LetterSlot* s = WorkSlot(kit, board, slot, {l.X(column), y, 0}, last, nullptr, kSmallCarry);
-      if (carry) (k == 0 ? shared1 : shared2).push_back(s);
+      LetterSlot* s = WorkSlot(kit, board, first + k, {l.X(k + shift), y, 0}, last);
+      if (!last) (k == 0 ? shared1 : shared2).push_back(s);
     }
   };
   const int rowDigits = level.board.columns;
@@ -285,7 +278,7 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
   for (int k = 0; k < count; ++k) {
     // The next to last result slot may hold two digits when no last slot is asked.
     const bool tens = k == count - 2;
-    results.push_back(WorkSlot(kit, result, first + k, {l.X(k), l.result, 0}, tens, nullptr, 0));
+    results.push_back(WorkSlot(kit, result, first + k, {l.X(k), l.result, 0}, tens));
   }
   GameObject* equal2 = kit.Sign(&result, "=", signAt(narrowSigns, l.result), kSign);
   handler->equal2 = &equal2->transform();
@@ -302,8 +295,9 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
     }
     return box;
   };
-  // The result's tens carry to the hundreds: in the small box of that column (which the rows
-  // share on a three-digit multiplicand), or in the first row's empty hundreds place.
+  // One result slot's carry box has two places: the small box of its column, or the first row's
+  // empty place in that column (the handler chooses). On a three-digit multiplicand the result's
+  // tens carry into the hundreds box the rows share.
   const int movingSlot = three ? first + 2 : first + 1;
   if (three) shared2.push_back(results[1]);
   share(shared1, small1, "CarryBox1");
