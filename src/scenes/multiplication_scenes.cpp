@@ -141,16 +141,16 @@ void BuildColumnProduct(Engine& e, const LevelRow& level) {
 namespace {
 // The working has seven lines and must keep in view once the board has climbed a row, so its
 // boxes are smaller than on the other column boards.
-constexpr float kBox = 0.42f;
+constexpr float kBox = 0.4f;
 constexpr float kBoxScale = kBox / kSlotSize;
 constexpr float kColumn = kBox * 1.08f;  // a slot's tens box stands one column left
-constexpr float kRowTwoY = -0.31f;       // the lowest row a tile is dropped on
-constexpr float kRowPitch = 0.46f;       // first row to second row
-constexpr float kClimb = 0.54f;          // second row to result row: the board's climb
-constexpr float kDigits = 0.48f;         // operand digits
-constexpr float kSign = 0.34f;
-constexpr float kSmallCarry = 0.2f;  // carry boxes at the upper left of a digit
-constexpr float kSignAside = 0.03f;  // a sign stands a little right of its column
+constexpr float kRowTwoY = -0.16f;  // the lowest row a tile is dropped on (see column_geometry.h)
+constexpr float kRowPitch = 0.44f;  // first row to second row
+constexpr float kClimb = 0.52f;     // second row to result row: the board's climb
+constexpr float kDigits = 0.44f;    // operand digits
+constexpr float kSign = 0.32f;
+constexpr float kSmallCarry = 0.18f;  // carry boxes at the upper left of a digit
+constexpr float kSignAside = 0.03f;   // a sign stands a little right of its column
 
 struct LongLayout {
   float units;  // x of the units column
@@ -173,7 +173,7 @@ LongLayout LayOut(int multiplicandDigits) {
   l.line2 = (l.row2 - kBox / 2 + l.result + kBox / 2) / 2;
   l.rule1 = l.row1 + kBox / 2 + 0.03f;
   const float h = kDigitHeight * kDigits;
-  l.multiplier = l.rule1 + 0.05f + h / 2;
+  l.multiplier = l.rule1 + 0.04f + h / 2;
   l.multiplicand = l.multiplier + h + 0.04f;
   l.smallCarry = l.multiplicand + h / 2 - 0.02f;
   return l;
