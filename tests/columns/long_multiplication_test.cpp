@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "columns/multiplication_board.h"
 #include "columns/multiply_long_handlers.h"
+#include "platform/camera.h"
 
 namespace sprout {
 namespace {
@@ -248,6 +250,43 @@ TEST_F(LongMultiplication, AnAnswerQuickerThanTheClimbStillFoldsCleanly) {
   EXPECT_EQ(Copies(), 0) << "no rows put back over the finished board";
   for (int k = 0; k <= 3; ++k) EXPECT_FALSE(Shown(k));
   EXPECT_EQ(Result(4, 7), "1692");
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+// Once the board has climbed a row, the whole working (operands, both rows, the result row and
+// every carry box) is still in view and clear of the buttons, on the widest products.
+TEST_F(LongMultiplication, TheClimbedBoardStaysInView) {
+  for (const auto& [type, M, N] : {std::tuple{NumberGameType::Mult_Level6, 99, 99},
+                                   std::tuple{NumberGameType::Mult_Level7, 999, 99},
+                                   std::tuple{NumberGameType::Mult_Level7, 999, 19}}) {
+    SCOPED_TRACE(std::to_string(M) + " x " + std::to_string(N));
+    Open(type, M, N);
+    const int partials = type == NumberGameType::Mult_Level6 ? 4 : 6;
+    for (int k = 0; k < partials; ++k) ASSERT_TRUE(Answer(k));
+    Seconds(0.5);  // half way up, the rows still slots
+    const Rect view = Camera::main()->ViewRect();
+    for (double wait : {0.0, 1.0}) {
+      Seconds(wait);
+      for (auto* r : game->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+        if (!r->sprite || !r->enabled()) continue;
+        const Rect b = r->bounds();
+        EXPECT_TRUE(b.x >= view.x && b.y >= view.y && b.x + b.width <= view.x + view.width &&
+                    b.y + b.height <= view.y + view.height)
+            << r->gameObject().name << " out of view";
+        for (const char* button : {"Home", "Previous", "Next"}) {
+          const Rect o = engine.FindByPath(button)->GetComponent<SpriteRenderer>()->bounds();
+          const bool apart = b.x + b.width < o.x || o.x + o.width < b.x || b.y + b.height < o.y ||
+                             o.y + o.height < b.y;
+          EXPECT_TRUE(apart) << r->gameObject().name << " under " << button;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
