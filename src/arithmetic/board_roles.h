@@ -22,6 +22,10 @@ enum class BoardKind : int {
   ColumnDifference,   // written subtraction with borrowing on the top digits
   Comparison,         // "a [ ] b"
   ComparisonWithSum,  // "b [ ] a + c": the single number (third row) is the first term
+  Product,            // "A × B = [ ]" on one line
+  MissingFactor,      // "A × [ ] = P" on one line
+  ColumnProduct,      // two digits times one digit in columns, a carry into the tens
+  LongProduct,        // written long multiplication by two digits: two rows, then the result
 };
 
 // A place value: the digit of a column, and the slot that answers it.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +81,13 @@ class LetterGameManager : public INextPrevious {
   void Generate_Sub_Levl4();
   void Generate_Sub_Levl5();
   void Generate_Sub_Levl6();
+  void Generate_Mult_Level1();
+  void Generate_Mult_Level2();
+  void Generate_Mult_Level3();
+  void Generate_Mult_Level4();
+  void Generate_Mult_Level5();
+  void Generate_Mult_Level6();
+  void Generate_Mult_Level7();
 
   void Inspect(Inspector& in) override;
 
@@ -150,6 +158,15 @@ class LetterGameManager : public INextPrevious {
   void SetColumnSums(int addends);
   // The double box of the slot of `place` and this object's SingleDouble layout, both to `on`.
   void ActivateDouble(Place place, bool on);
+  // A one-line exercise: the two numbers of the line, then the slots, which expect `answer`.
+  void SetLine(int first, int second, int answer);
+  // Operand k (in list order) shows digits[k]; every operand is initialised.
+  void SetDigits(std::initializer_list<int> digits);
+  // The NumberValue of slot k (when present), and its value (0 when absent).
+  void SetSlotValue(int k, int value);
+  int SlotValue(int k) const;
+  // Shows or hides slot k (when present).
+  void ShowSlot(int k, bool shown);
 
  private:
   // Runs the generator of Type.

@@ -8,6 +8,7 @@
 #include "scenes/addition_columns.h"
 #include "scenes/addition_scenes.h"
 #include "scenes/comparison_scenes.h"
+#include "scenes/multiplication_scenes.h"
 #include "scenes/subtraction_scenes.h"
 #include "shell/scene_names.h"
 
@@ -27,6 +28,13 @@ void BuildLevelScene(Engine& engine, const LevelRow& level) {
     case BoardKind::Comparison:
     case BoardKind::ComparisonWithSum:
       return BuildComparison(engine, level);
+    case BoardKind::Product:
+    case BoardKind::MissingFactor:
+      return BuildProductLine(engine, level);
+    case BoardKind::ColumnProduct:
+      return BuildColumnProduct(engine, level);
+    case BoardKind::LongProduct:
+      return BuildLongProduct(engine, level);
     case BoardKind::None:
       return;
   }

@@ -184,7 +184,8 @@ TEST_F(ControllerTest, LevelsWithoutAGeneratorRunTheBoardButSetNoExercise) {
 
 class NoGeneratorTest : public LevelTest, public ::testing::WithParamInterface<T> {};
 
-// Multiplication and division get their generators later; until then they show no exercise.
+// The last multiplication level has no generator, and division gets its generators later: they
+// show no exercise.
 TEST_P(NoGeneratorTest, ShowsNoExercise) {
   BuildLevel(GetParam());
   EXPECT_TRUE(game->couples.empty());
@@ -194,7 +195,7 @@ TEST_P(NoGeneratorTest, ShowsNoExercise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NoGeneratorTest,
-                         ::testing::Values(T::Mult_Level8, T::Mult_Level1, T::Div_Level1,
+                         ::testing::Values(T::Mult_Level8, T::Div_Level1,
                                            T::Div_Level7),
                          [](const auto& p) { return EnumName(p.param); });
 

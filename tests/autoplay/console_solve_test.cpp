@@ -81,7 +81,7 @@ TEST_F(ConsoleSolve, WhatCannotBeSolvedIsAFailureOfItsLine) {
       {"scene Add_level1\nframes 30\nset Tiles/Rail:DraggableLettersSlider.canDrag false\nsolve\n",
        "line 4: solve: the exercise was closed with a slot unanswered (open slot 0; slot 0 Idle",
        true},
-      {"scene IntroScene\nsolve Mult_Level1\n", "line 2: solve: no balloon opens Mult_Level1\n",
+      {"scene IntroScene\nsolve Mult_Level8\n", "line 2: solve: no balloon opens Mult_Level8\n",
        true},
       {"scene Add_level1\nsolve IntroScene\n", "line 2: solve: the scene has no menu\n", true},
       {"solve 0\n", "line 1: bad exercise count '0' (1 to 1000)\n", false},

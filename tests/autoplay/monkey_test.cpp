@@ -21,21 +21,7 @@ constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 5};
 
 using Case = std::tuple<std::string, std::uint64_t>;
 
-class UnderRandomFingers : public testing::SceneTest, public ::testing::WithParamInterface<Case> {
- protected:
-  // What was logged besides the marker lines a press on a division layout writes.
-  // The fixed marker lines the game writes on purpose (the division chooser, the music player).
-  static bool IsMarker(const std::string& line) {
-    return line == "ColliderUSADivision" || line == "ColliderFRDivision" ||
-           line == "AAAAAAAAAAAAAAA";
-  }
-  static std::string Unexpected() {
-    std::string out;
-    for (const std::string& line : Log::TakeRecent())
-      if (!IsMarker(line)) out += line + "\n";
-    return out;
-  }
-};
+class UnderRandomFingers : public testing::SceneTest, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   const auto& [scene, seed] = GetParam();
@@ -43,15 +29,16 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
   testing::Monkey monkey(engine, seed, [this] { Step(); });
   monkey.Run(kMonkeyFrames);
   monkey.LiftAll();
-  EXPECT_EQ(Unexpected(), "");
+  EXPECT_EQ(testing::UnexpectedLog(), "");
 
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
   if (!engine.FindObjectOfType<LetterSlotsManager>()) return;
-  auto player = Player({.seed = seed, .mistakeRate = 0.2, .framesPerExercise = 2400});
+  auto player = Player(
+      {.seed = seed, .mistakeRate = 0.2, .framesPerExercise = testing::ExerciseFrames(engine)});
   const bool solved = player->SolveExercise();
   ASSERT_TRUE(solved) << player->report().reason;
-  EXPECT_EQ(Logged(), "");
+  EXPECT_EQ(testing::UnexpectedLog(), "");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& p) {

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "autoplay/autoplayer.h"
+#include "board/letter_slots_manager.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -82,6 +84,33 @@ class SceneTest : public ::testing::Test {
     return out;
   }
 };
+
+// The lines the game writes on purpose: fixed markers (the division chooser, the music player,
+// the written multiplication and division steps, "Step " and the step) and the bare numbers
+// those steps report. Anything else in the log is a fault.
+inline bool IsDiagnosticLine(const std::string& line) {
+  for (const char* marker : {"ColliderUSADivision", "ColliderFRDivision", "AAAAAAAAAAAAAAA",
+                             "AAAAAAAAAAAFFFFFFFFFFFFFFF", "SartCrouine"})
+    if (line == marker) return true;
+  std::string number = line.rfind("Step ", 0) == 0 ? line.substr(5) : line;
+  if (!number.empty() && number[0] == '-') number.erase(0, 1);
+  return !number.empty() && number.find_first_not_of("0123456789.") == std::string::npos;
+}
+// Everything logged since the last call but the diagnostic lines, one line each.
+inline std::string UnexpectedLog() {
+  std::string out;
+  for (const std::string& line : Log::TakeRecent())
+    if (!IsDiagnosticLine(line)) out += line + "\n";
+  return out;
+}
+
+// Frames the autoplayer may take for one exercise of the scene: 80 s, and more on a board of many
+// slots (a written multiplication asks for up to eleven values, each fetched from a long rail).
+inline int ExerciseFrames(Engine& engine) {
+  const auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
+  const int count = slots ? static_cast<int>(slots->slots.size()) : 1;
+  return std::max(2400, 450 * count);
+}
 
 inline std::string TestName(const ::testing::TestParamInfo<std::string>& p) {
   std::string name = p.param;

@@ -38,7 +38,8 @@ class EveryScene : public testing::SceneTest, public ::testing::WithParamInterfa
 TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
   Load(GetParam(), 7);
   auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
-  auto player = Player({.seed = 11, .mistakeRate = 0.3, .framesPerExercise = 2400});
+  auto player = Player(
+      {.seed = 11, .mistakeRate = 0.3, .framesPerExercise = testing::ExerciseFrames(engine)});
   if (!slots) {
     // Nothing to solve here: the autoplayer says so rather than pretending.
     EXPECT_FALSE(player->SolveExercise());
@@ -74,7 +75,7 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     } else {
       EXPECT_EQ(demo->completed, k);
     }
-    EXPECT_EQ(Logged(), "");
+    EXPECT_EQ(testing::UnexpectedLog(), "");
   }
   const AutoplayReport r = player->report();
   EXPECT_EQ(r.exercises, 3);

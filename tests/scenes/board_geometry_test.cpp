@@ -132,13 +132,17 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
     for (SpriteRenderer* r : Renderers(game->transform()))
       if (r->gameObject().name.rfind("Sign ", 0) == 0)
         out.push_back({r->gameObject().name, r->bounds(), true});
+    std::vector<const Transform*> carryBoxes;  // a carry box two slots share counts once
     for (LetterSlot* s : manager->slots) {
       for (auto& box : s->spr)
         if (box && box->gameObject().activeInHierarchy())
           out.push_back({s->gameObject().name + " box", box->bounds()});
-      if (s->carryPosition)
+      if (s->carryPosition && std::find(carryBoxes.begin(), carryBoxes.end(),
+                                        s->carryPosition.get()) == carryBoxes.end()) {
+        carryBoxes.push_back(s->carryPosition.get());
         for (auto* r : s->carryPosition->gameObject().GetComponents<SpriteRenderer>())
           out.push_back({s->gameObject().name + " carry box", r->bounds()});
+      }
     }
     return out;
   }
@@ -215,8 +219,11 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
 TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
   const bool list = !game->couples.empty();
   const int exercises = list ? static_cast<int>(game->couples.size()) : 600;
+  // A long list (the written multiplications list thousands) is sampled evenly through.
+  const int stride = std::max(1, exercises / 600);
   std::vector<int> widest(game->numbers.size(), -1);
-  for (int i = 0; i < exercises; ++i) {
+  for (int i = 0; i < exercises; i += stride) {
+    if (list) game->coupleIndex = i - 1;  // the next button deals entry i
     game->GoNext();
     std::string exercise = "exercise";
     for (std::size_t k = 0; k < widest.size(); ++k) {

@@ -30,7 +30,9 @@ constexpr float kPullShare = 0.7f;
 std::vector<NumberGameType> ColumnLevels() {
   std::vector<NumberGameType> out;
   for (const LevelRow& level : LevelCatalogue())
-    if (level.Playable() && level.board.IsColumns()) out.push_back(level.type);
+    if (level.Playable() &&
+        (level.board.IsColumns() || level.board.kind == BoardKind::ColumnProduct))
+      out.push_back(level.type);
   return out;
 }
 
