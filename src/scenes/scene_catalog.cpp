@@ -9,6 +9,7 @@
 #include "scenes/level_scenes.h"
 #include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
+#include "scenes/tracing_scenes.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -37,6 +38,8 @@ void RegisterScenes() {
   add("Start", BuildStartScene);
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
+  add("LetterTracing", BuildLetterTracing);
+  add("NumberTracing", BuildNumberTracing);
   RegisterLevelScenes();
 }
 
