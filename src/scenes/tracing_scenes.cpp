@@ -191,6 +191,7 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
   auto* hum = handle->AddComponent<AudioSource>();
   hum->clip = TracingHandleSound();
   hum->loop = true;
+  hum->playOnAwake = true;  // again whenever the handle comes back for the next stroke
   auto* drag = handle->AddComponent<LetterTracerDrag>();
   drag->Effects = Sparkles(e, handle->transform(), "Glow", Color::Rgb(0xb8f5a0), 0, 10);
   drag->PressEffect = Sparkles(e, handle->transform(), "Press", Color::Rgb(0xffffff), 12, 0);

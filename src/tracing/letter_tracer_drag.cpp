@@ -16,7 +16,9 @@ void LetterTracerDrag::Initialize() {
 }
 
 void LetterTracerDrag::PlaySound() {
-  if (audioSource) audioSource->Play();
+  // A handle that is away (between strokes) starts its sound when it comes back, by its
+  // source's play on awake.
+  if (audioSource && audioSource->isActiveAndEnabled()) audioSource->Play();
 }
 
 void LetterTracerDrag::StopSound() {
