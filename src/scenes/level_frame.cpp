@@ -41,9 +41,14 @@ GameObject* Corner(BoardKit&, GameObject* button, Setup setup) {
 }
 }  // namespace
 
+constexpr float kInset = 0.36f;
+
+float NavigationButtonsDepth() {
+  return kInset + kButton * 0.6f;
+}
+
 void AddNavigationButtons(BoardKit& kit) {
   // The buttons keep to the top corners of whatever the camera sees, on every screen.
-  constexpr float kInset = 0.36f;
   auto* home = Corner<AspectRatioTopLeftCornorPlacer>(
       kit, Button(kit, "Home", "\xF0\x9F\x8F\xA0", {0, 0, -0.1f}), [](auto& p) {
         p.OffsetLeft = kInset;

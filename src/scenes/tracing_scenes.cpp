@@ -62,27 +62,29 @@ struct Layout {
   float pictureSize = 1;
 };
 
-Layout LayOut(const Camera& cam, const StrokeMetrics& m) {
+// `ceiling`: the letter's ink and the picture stay below it (the buttons' lower edge).
+Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
   const Vec3 c = cam.transform().position();
   const float hw = cam.halfWidth(), hh = cam.orthographicSize;
-  const float boxHeight = m.capHeight - m.descender + 2 * kGlyphPad;
+  // The letter box up to the cap height: its top pad holds no ink.
+  const float inkHeight = m.capHeight - m.descender + kGlyphPad;
   const float boxWidth = kWidestGlyph + 2 * kGlyphPad;
   Layout l;
   if (hh > hw) {
-    // A tall screen: the picture above the letter.
+    // A tall screen: the picture below the letter.
     l.pictureSize = std::min(1.4f, hw * 0.6f);
-    l.scale = std::min(
-        {kMaxScale, (2 * hw - 0.4f) / boxWidth, (2 * hh - l.pictureSize - 1.4f) / boxHeight});
-    const float bottom = c.y - 0.5f * (boxHeight * l.scale + l.pictureSize + 0.3f);
+    l.picture = {c.x, c.y - hh + 0.3f + l.pictureSize / 2, 0};
+    const float bottom = l.picture.y + l.pictureSize / 2 + 0.2f;
+    l.scale = std::min({kMaxScale, (2 * hw - 0.4f) / boxWidth, (ceiling - bottom) / inkHeight});
     l.letter = {c.x, bottom, 0};
-    l.picture = {c.x, bottom + boxHeight * l.scale + 0.1f + l.pictureSize / 2, 0};
   } else {
     l.pictureSize = std::min(1.3f, hh * 0.75f);
-    l.scale = std::min(
-        {kMaxScale, (2 * hh - 0.45f) / boxHeight, (2 * hw - l.pictureSize - 1.2f) / boxWidth});
     const float bottom = c.y - hh + 0.1f;
+    l.scale = std::min(
+        {kMaxScale, (ceiling - bottom) / inkHeight, (2 * hw - l.pictureSize - 1.2f) / boxWidth});
     l.letter = {c.x + 0.3f, bottom, 0};
-    l.picture = {c.x - hw + 0.35f + l.pictureSize / 2, c.y + 0.1f, 0};
+    l.picture = {c.x - hw + 0.35f + l.pictureSize / 2,
+                 std::min(c.y + 0.1f, ceiling - l.pictureSize / 2), 0};
   }
   return l;
 }
@@ -207,7 +209,9 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
 void BuildTracing(Engine& e, bool digits) {
   BoardKit kit(e);
   const StrokeFont& font = LetterStrokes();
-  const Layout at = LayOut(*kit.camera, font.metrics);
+  const Camera& cam = *kit.camera;
+  const float top = cam.transform().position().y + cam.orthographicSize;
+  const Layout at = LayOut(cam, font.metrics, top - NavigationButtonsDepth() - 0.08f);
   Transform& holder = e.CreateObject("Letters")->transform();
   if (digits) {
     for (auto& t : Templates(kit, holder, "0123456789", at.scale, false))
