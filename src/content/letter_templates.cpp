@@ -1,15 +1,8 @@
 #include "content/letter_templates.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
-
-#include "content/asset_paths.h"
-#include "platform/log.h"
-#include "tracing/letter_tracer_letter.h"
-#include "tracing/simple_bezier_curve.h"
 
 namespace sprout {
 
@@ -70,50 +63,16 @@ std::shared_ptr<Sprite> Make(std::vector<Color>& texels, int w, int h, Vec2 pivo
 
 }  // namespace
 
-const StrokeFont& LetterStrokes() {
-  static const StrokeFont font = [] {
-    const std::string path = AssetPath("letters/strokes.txt");
-    std::ifstream in(path);
-    if (!in) Log::Error("letter strokes: cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::vector<std::string> errors;
-    StrokeFont f = ParseStrokeFont(text.str(), &errors);
-    for (const auto& e : errors) Log::Error("letter strokes: " + e);
-    return f;
-  }();
-  return font;
-}
-
-std::vector<std::vector<Vec2>> GlyphCenterLines(const StrokeGlyph& glyph) {
-  std::vector<std::vector<Vec2>> out;
-  for (const GlyphStroke& s : glyph.strokes) {
-    if (s.isDot) {
-      out.push_back({s.dot});
-      continue;
-    }
-    SimpleBezierCurve curve;
-    curve.ControlPoints = StrokeControlPoints(s);
-    curve.Resolution = StrokeResolution(curve.ControlPoints, kStrokePointSpacing);
-    curve.CaluculateCurve();
-    std::vector<Vec2> line;
-    for (const auto& p : curve.CurvePoints) line.push_back(p.position.xy());
-    out.push_back(std::move(line));
-  }
-  return out;
-}
-
-LetterTemplateSprites DrawLetterTemplate(const StrokeGlyph& glyph, const StrokeMetrics& m,
-                                         float scale) {
-  static std::map<std::pair<char, float>, LetterTemplateSprites> cache;
-  if (auto it = cache.find({glyph.letter, scale}); it != cache.end()) return it->second;
+LetterTemplateSprites DrawLetterTemplate(const LetterTemplateShape& in, float scale) {
+  static std::map<std::pair<std::string, float>, LetterTemplateSprites> cache;
+  if (auto it = cache.find({in.name, scale}); it != cache.end()) return it->second;
 
   const float P = kLetterCapTexels;
-  const int w = static_cast<int>(std::ceil((glyph.width + 2 * kGlyphPad) * P));
-  const int h = static_cast<int>(std::ceil((m.capHeight - m.descender + 2 * kGlyphPad) * P));
-  auto lines = GlyphCenterLines(glyph);
+  const int w = static_cast<int>(std::ceil(in.size.x * P));
+  const int h = static_cast<int>(std::ceil(in.size.y * P));
+  auto lines = in.lines;
   for (auto& line : lines)
-    for (Vec2& p : line) p = {(p.x + kGlyphPad) * P, (p.y - m.descender + kGlyphPad) * P};
+    for (Vec2& p : line) p = p * P;
   const DistanceField f = Measure(lines, w, h);
 
   std::vector<Color> shape(f.distance.size()), outline(shape.size()), guide(shape.size());
@@ -128,14 +87,14 @@ LetterTemplateSprites DrawLetterTemplate(const StrokeGlyph& glyph, const StrokeM
     c.a = std::max(inner, dash);
     guide[k] = c;
   }
-  // The template's origin: the middle of the padded box's bottom edge.
-  const Vec2 pivot{(glyph.width / 2 + kGlyphPad) * P / static_cast<float>(w), 0};
+  const Vec2 pivot{in.origin.x * P / static_cast<float>(w),
+                   in.origin.y * P / static_cast<float>(h)};
   const float ppu = P / scale;
-  const std::string name = std::string("letter_") + glyph.letter;
+  const std::string& name = in.name;
   LetterTemplateSprites s{Make(shape, w, h, pivot, ppu, name),
                           Make(outline, w, h, pivot, ppu, name + "_outline"),
                           Make(guide, w, h, pivot, ppu, name + "_guide")};
-  cache[{glyph.letter, scale}] = s;
+  cache[{in.name, scale}] = s;
   return s;
 }
 

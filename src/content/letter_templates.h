@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/sprite.h"
-#include "tracing/stroke_font.h"
 
 namespace sprout {
 
@@ -20,20 +20,19 @@ inline constexpr float kLetterFillRadius = 17;     // texels, half the stroke's 
 inline constexpr float kLetterOutlineRadius = 24;  // texels, the outline's outer edge
 inline constexpr float kLetterDashRadius = 4;      // texels, half the dashes' width
 
-// The strokes of every tracing glyph, read once from assets/letters/strokes.txt; a line that
-// cannot be read is logged and skipped.
-const StrokeFont& LetterStrokes();
+// What to draw, in glyph units (the cap height is 1).
+struct LetterTemplateShape {
+  std::string name;                      // names the sprites and keys the cache (with the scale)
+  Vec2 size;                             // the box the sprites cover
+  Vec2 origin;                           // where in the box the sprites' pivot lies
+  std::vector<std::vector<Vec2>> lines;  // centre lines from the box's lower left; one point: a dot
+};
 
 struct LetterTemplateSprites {
   std::shared_ptr<Sprite> shape, outline, guide;
 };
 
-// The three sprites of `glyph` for a template at `scale` world units per glyph unit; cached.
-LetterTemplateSprites DrawLetterTemplate(const StrokeGlyph& glyph, const StrokeMetrics& metrics,
-                                         float scale);
-
-// The centre lines of a glyph's strokes in glyph units, exactly the curve points a template's
-// guide curves carry (a dot is a single point).
-std::vector<std::vector<Vec2>> GlyphCenterLines(const StrokeGlyph& glyph);
+// The three sprites of `shape` at `scale` world units per glyph unit; cached.
+LetterTemplateSprites DrawLetterTemplate(const LetterTemplateShape& shape, float scale);
 
 }  // namespace sprout

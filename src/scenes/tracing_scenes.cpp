@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "board/digits.h"
 #include "content/art.h"
+#include "content/asset_paths.h"
 #include "content/glyphs.h"
 #include "content/letter_templates.h"
 #include "content/tracing_sounds.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/particle_system.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_mask.h"
@@ -132,7 +136,7 @@ std::vector<Ref<LetterTracerLetter>> Templates(BoardKit& kit, Transform& holder,
     const int picture = std::tolower(static_cast<unsigned char>(ch)) - 'a';
     const float ppu = kit.pixelsPerUnit;
     t->artist = [g, metrics = font.metrics, scale, pictures, picture, ppu](LetterTracerLetter& l) {
-      const LetterTemplateSprites art = DrawLetterTemplate(*g, metrics, scale);
+      const LetterTemplateSprites art = DrawGlyphTemplate(*g, metrics, scale);
       if (SpriteRenderer* r = l.Renderer()) r->sprite = art.shape;
       l.Outline = art.outline;
       l.Guide = art.guide;
@@ -232,6 +236,34 @@ void BuildTracing(Engine& e, bool digits) {
 }
 
 }  // namespace
+
+const StrokeFont& LetterStrokes() {
+  static const StrokeFont font = [] {
+    const std::string path = AssetPath("letters/strokes.txt");
+    std::ifstream in(path);
+    if (!in) Log::Error("letter strokes: cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    StrokeFont f = ParseStrokeFont(text.str(), &errors);
+    for (const auto& e : errors) Log::Error("letter strokes: " + e);
+    return f;
+  }();
+  return font;
+}
+
+LetterTemplateSprites DrawGlyphTemplate(const StrokeGlyph& glyph, const StrokeMetrics& m,
+                                        float scale) {
+  LetterTemplateShape shape;
+  shape.name = std::string("letter_") + glyph.letter;
+  shape.size = {glyph.width + 2 * kGlyphPad, m.capHeight - m.descender + 2 * kGlyphPad};
+  // The template's origin: the middle of the padded box's bottom edge.
+  shape.origin = {shape.size.x / 2, 0};
+  shape.lines = GlyphCenterLines(glyph);
+  for (auto& line : shape.lines)
+    for (Vec2& p : line) p = {p.x + kGlyphPad, p.y - m.descender + kGlyphPad};
+  return DrawLetterTemplate(shape, scale);
+}
 
 void BuildLetterTracing(Engine& engine) {
   BuildTracing(engine, false);

@@ -4,9 +4,20 @@
 //   NumberTracing  the digits 0-9
 #pragma once
 
+#include "content/letter_templates.h"
+#include "tracing/stroke_font.h"
+
 namespace sprout {
 
 class Engine;
+
+// The strokes of every tracing glyph, read once from assets/letters/strokes.txt; a line that
+// cannot be read is logged and skipped.
+const StrokeFont& LetterStrokes();
+// The sprites of `glyph`'s template at `scale` world units per glyph unit, drawn from the same
+// centre lines its guide curves follow.
+LetterTemplateSprites DrawGlyphTemplate(const StrokeGlyph& glyph, const StrokeMetrics& metrics,
+                                        float scale);
 
 void BuildLetterTracing(Engine& engine);
 void BuildNumberTracing(Engine& engine);

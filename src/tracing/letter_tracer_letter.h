@@ -73,9 +73,6 @@ class SingleLetterTracer : public Component {
   SPROUT_COMPONENT(SingleLetterTracer)
 };
 
-// Guide curves come out with their curve points about this far apart, glyph units.
-inline constexpr float kStrokePointSpacing = 0.04f;
-
 // A template for `glyph` under `parent`, `scale` world units per glyph unit: its strokes as
 // children "Stroke0", "Stroke1", ... (dots placed at the dot, curves in the template's units).
 // The caller gives it a sprite renderer.

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "content/letter_templates.h"
 #include "platform/engine.h"
+#include "scenes/tracing_scenes.h"
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/simple_bezier_curve.h"
 #include "tracing/stroke_font.h"
@@ -145,7 +145,7 @@ TEST_F(Letters, TemplatesHonourTheCurveInvariantsAndTheirPointsLieOnTheFill) {
   for (const char* c = kAll; *c; ++c) {
     const StrokeGlyph& g = *font.Find(*c);
     LetterTracerLetter* t = BuildLetterTemplate(engine, nullptr, g, font.metrics, scale);
-    const LetterTemplateSprites art = DrawLetterTemplate(g, font.metrics, scale);
+    const LetterTemplateSprites art = DrawGlyphTemplate(g, font.metrics, scale);
     const Sprite& s = *art.shape;
     const Texture& tex = *s.texture;
     ASSERT_EQ(t->Sections().size(), g.strokes.size()) << *c;
