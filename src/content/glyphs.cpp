@@ -179,6 +179,13 @@ int PixelHeightForInk(Font font, char32_t glyph, float inkPixels) {
   return std::max(1, static_cast<int>(std::lround(inkPixels / perPixel)));
 }
 
+std::optional<GlyphBox> GlyphBoxAt(Font font, char32_t glyph, int pixelHeight) {
+  if (font == Font::kEmoji || pixelHeight <= 0) return std::nullopt;
+  FontFace* f = Open(font, pixelHeight);
+  if (!f) return std::nullopt;
+  return f->Glyph(glyph);
+}
+
 std::shared_ptr<Texture> GlyphTexture(std::string_view text, Font font, int pixelHeight) {
   if (text.empty() || pixelHeight <= 0) return nullptr;
   auto key = std::make_tuple(std::string(text), static_cast<int>(font), pixelHeight);

@@ -8,9 +8,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/decoder.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
 
@@ -26,6 +28,11 @@ void OverrideFontFile(Font font, std::string path);
 
 // The font size in pixels at which the ink of `glyph` is `inkPixels` tall; 0 without the font.
 int PixelHeightForInk(Font font, char32_t glyph, float inkPixels);
+
+// Where the ink of `glyph` lies and how far it advances at a font size of `pixelHeight` pixels
+// (pixels from the pen's origin on the baseline, y up); none without the font or the glyph.
+// Not for emoji, whose bitmaps are scaled.
+std::optional<GlyphBox> GlyphBoxAt(Font font, char32_t glyph, int pixelHeight);
 
 // `text` (UTF-8) at a font size of `pixelHeight` pixels, trimmed to its ink plus a small clear
 // margin. Null when the font is missing (logged once) or the text has no ink.

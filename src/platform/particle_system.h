@@ -35,6 +35,7 @@ struct Particle {
   float remainingLifetime = 0, startLifetime = 0;
   float startSize = 1;  // world units across
   Color startColor;
+  float rotation = 0;  // degrees; the dots are round, so only what moves them reads it
 };
 
 // `count` particles at once when the cycle reaches `time` seconds.

@@ -1,0 +1,77 @@
+#include "content/letter_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "content/glyphs.h"
+#include "content/image_ops.h"
+
+namespace sprout {
+
+namespace {
+
+// The emoji font's bitmaps are about this tall; a larger picture would only be scaled up.
+constexpr int kPictureTexels = 128;
+
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+LetterSprites Make(char letter, float pixelsPerUnit) {
+  // One font size for both cases, fixed by the cap height, so that the cases match.
+  const int size = PixelHeightForInk(Font::kRegular, U'H', kCatalogueCapHeight * pixelsPerUnit);
+  if (size <= 0) return {};
+  const std::string text(1, letter);
+  auto ink = GlyphTexture(text, Font::kRegular, size);
+  const auto box = GlyphBoxAt(Font::kRegular, static_cast<char32_t>(letter), size);
+  const auto reference = GlyphBoxAt(Font::kRegular, IsUpper(letter) ? U'H' : U'x', size);
+  if (!ink || !box || !reference) return {};
+
+  // Glyph space: the pen's origin on the baseline, y up. The ink texture starts `m` texels left
+  // of and below the ink.
+  const int m = GlyphMargin(size);
+  const int left = std::min(0, box->minX - m);
+  const int right = std::max(box->advance, box->minX - m + ink->width());
+  const int width = right - left, height = ink->height();
+  const int inkX = box->minX - m - left;  // where the ink texture sits in the written one
+  auto texture = Crop(*ink, PixelRect{-inkX, 0, width, height}, 0);
+  texture->name = text;
+
+  const float baseline = static_cast<float>(m - box->minY);
+  const float middle = baseline + static_cast<float>(reference->maxY) * 0.5f;
+  LetterSprites out;
+  out.written = Sprite::Create(texture, {0.5f, middle / static_cast<float>(height)}, pixelsPerUnit);
+  out.written->name = text;
+  const Rect inkRect{static_cast<float>(inkX), 0, static_cast<float>(ink->width()),
+                     static_cast<float>(height)};
+  out.centred = Sprite::Create(texture, inkRect, {0.5f, 0.5f}, pixelsPerUnit);
+  out.centred->name = text;
+  return out;
+}
+
+}  // namespace
+
+LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit) {
+  // Kept for the process: a scene built again reuses them.
+  static auto* made = new std::map<std::pair<char, float>, LetterSprites>;
+  const auto key = std::make_pair(letter, pixelsPerUnit);
+  if (auto it = made->find(key); it != made->end()) return it->second;
+  LetterSprites s = Make(letter, pixelsPerUnit);
+  if (s.written) made->emplace(key, s);
+  return s;
+}
+
+std::shared_ptr<Sprite> MakePictureSprite(std::string_view picture, float pixelsPerUnit) {
+  const int size = std::clamp(
+      static_cast<int>(std::lround(kCataloguePictureHeight * pixelsPerUnit)), 1, kPictureTexels);
+  // Fewer texels than asked may cover the same height.
+  const float density = static_cast<float>(size) / kCataloguePictureHeight;
+  auto sprite = GlyphSprite(picture, Font::kEmoji, size, density);
+  if (sprite) sprite->name = std::string(picture);
+  return sprite;
+}
+
+}  // namespace sprout

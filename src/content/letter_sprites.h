@@ -1,0 +1,36 @@
+// The letter catalogue's sprites: every letter in Andika in two forms, and the pictures of
+// letters and words from the emoji font.
+//
+// The written form is the letter as it stands in a word: as wide as the font steps to the next
+// letter (so letters placed edge to edge are spaced as the font spaces them), with its pivot in
+// the middle of that width and half a case-height above the baseline, so that every letter of a
+// case shares one baseline when placed at the same height. The centred form is the same ink
+// trimmed to a small margin and pivoted at its own middle, for tiles.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/sprite.h"
+
+namespace sprout {
+
+// How tall an upper-case letter is at scale 1, world units; lower case uses the same font size.
+inline constexpr float kCatalogueCapHeight = 1.5f;
+// How tall a picture is at scale 1, world units.
+inline constexpr float kCataloguePictureHeight = 1.5f;
+
+struct LetterSprites {
+  std::shared_ptr<Sprite> written;
+  std::shared_ptr<Sprite> centred;  // shares the written form's texture
+};
+
+// Both forms of `letter` (an ASCII letter; its case is kept) at `pixelsPerUnit` texels a world
+// unit; null sprites when the font is missing. Made once per letter and density, then shared.
+LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit);
+// The emoji `picture` `kCataloguePictureHeight` tall, pivoted at its centre, at `pixelsPerUnit`
+// texels a unit or at the emoji font's own detail when that is less; null when it has no ink (a
+// drawing stands in when the emoji font is missing, see glyphs.h). Shared like every glyph.
+std::shared_ptr<Sprite> MakePictureSprite(std::string_view picture, float pixelsPerUnit);
+
+}  // namespace sprout
