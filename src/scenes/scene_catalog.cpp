@@ -40,6 +40,7 @@ void RegisterScenes() {
   add("BoardDemo", BuildBoardDemo);
   add("LetterTracing", BuildLetterTracing);
   add("NumberTracing", BuildNumberTracing);
+  add("WordTracing", BuildWordTracing);
   RegisterLevelScenes();
 }
 

@@ -32,6 +32,8 @@
 #include "tracing/letter_tracer_draw_mask.h"
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/letter_tracer_star.h"
+#include "tracing/word_tracer.h"
+#include "words/catalogue_builder.h"
 
 namespace sprout {
 
@@ -148,6 +150,8 @@ std::vector<Ref<LetterTracerLetter>> Templates(BoardKit& kit, Transform& holder,
   return out;
 }
 
+void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at);
+
 // The tracer with its renderers, mask, stars, handle and demonstration.
 LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
   Engine& e = kit.engine;
@@ -155,7 +159,6 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
   o->transform().SetPosition(at.letter);
   o->AddComponent<AudioSource>();
   auto* tracer = o->AddComponent<LetterTracer>();
-  tracer->collectStarSound = TracingStarSound();
   Transform& root = o->transform();
 
   tracer->Fill = Draw(e.CreateObject("Fill", &root), nullptr, kFillOrder, kFillColor);
@@ -170,8 +173,16 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
   sm->backSortingOrder = kFillOrder - 1;
   sm->frontSortingOrder = kFillOrder + 1;
   tracer->mask = maskObject->AddComponent<LetterTracerDrawMask>();
+  AddCompanions(kit, *tracer, at);
+  return tracer;
+}
 
-  // The picture, a tap on it says the letter again.
+// The picture, the stars, the handle and the demonstration of a tracer.
+void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
+  Engine& e = kit.engine;
+  Transform& root = tracer.transform();
+  tracer.collectStarSound = TracingStarSound();
+  // The picture, a tap on it says the letter or the word again.
   GameObject* clip = e.CreateObject("Clipart", &root);
   clip->transform().SetPosition(at.picture);
   clip->transform().SetLocalScale(Vec3::One() * (at.pictureSize / 1.2f));
@@ -182,13 +193,14 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
 
   e.CreateObject("Stars", &root);
   GameObject* star = e.CreateObject("StarTemplate", &root);
-  Draw(star, ArtSprite("trace_star", kStarSize, kStarSize, kit.pixelsPerUnit), kStarOrder);
+  const float starSize = kStarSize * std::min(1.0f, at.scale / 1.6f);  // smaller on small letters
+  Draw(star, ArtSprite("trace_star", starSize, starSize, kit.pixelsPerUnit), kStarOrder);
   auto* s = star->AddComponent<LetterTracerStar>();
   s->PreparedColor2 = Color::Rgb(0xff7a59);
   s->effects = Sparkles(e, star->transform(), "Glint", Color::Rgb(0xfff3a0), 8, 0);
   s->trail = Sparkles(e, star->transform(), "Twinkle", Color::Rgb(0xffd23f), 14, 0);
   star->SetActive(false);
-  tracer->starTemplate = s;
+  tracer.starTemplate = s;
 
   GameObject* handle = e.CreateObject("Handle", &root);
   Draw(handle, ArtSprite("trace_handle", kHandleSize, kHandleSize, kit.pixelsPerUnit),
@@ -207,7 +219,6 @@ LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
   show->effects = Sparkles(e, demo->transform(), "Trail", Color::Rgb(0xffb347), 0, 60);
   show->effects->startLifetime = 0.7f;
   show->PointParticles = Sparkles(e, demo->transform(), "DotBurst", Color::Rgb(0xff6fb5), 24, 0);
-  return tracer;
 }
 
 void BuildTracing(Engine& e, bool digits) {
@@ -235,7 +246,50 @@ void BuildTracing(Engine& e, bool digits) {
   AddCelebration(kit);
 }
 
+// A word of up to five letters, each about this wide with its box's pad (glyph units).
+constexpr float kWordWidth = 6.0f;
+
+void BuildWords(Engine& e) {
+  BoardKit kit(e);
+  const StrokeFont& font = LetterStrokes();
+  const Camera& cam = *kit.camera;
+  const Vec3 c = cam.transform().position();
+  const float hw = cam.halfWidth(), hh = cam.orthographicSize;
+  const float top = c.y + hh - NavigationButtonsDepth() - 0.08f;
+  const float inkHeight = font.metrics.capHeight - font.metrics.descender + kGlyphPad;
+  Layout at;
+  at.pictureSize = std::min(1.0f, hh * 0.5f);
+  at.picture = {c.x, top - at.pictureSize / 2 + 0.3f, 0};
+  // Upper-case words stand 0.7 lower (WordTracer), so the word's line leaves that room.
+  const float bottom = c.y - hh + 0.1f + 0.7f;
+  at.scale = std::min({1.3f, (2 * hw - 0.4f) / kWordWidth,
+                       (at.picture.y - at.pictureSize / 2 - 0.1f - bottom) / inkHeight});
+  at.letter = {c.x, bottom, 0};
+
+  Transform& holder = e.CreateObject("Letters")->transform();
+  BuildEnglishWords(e, kit.pixelsPerUnit, &holder);
+  GameObject* o = e.CreateObject("WordTracer");
+  o->transform().SetPosition(at.letter);
+  o->AddComponent<AudioSource>();
+  auto* tracer = o->AddComponent<WordTracer>();
+  tracer->alllettersLowercase =
+      Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, false);
+  tracer->alllettersUppercase =
+      Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, false);
+  tracer->FillColor = kFillColor;
+  tracer->OutlineColor = kOutlineColor;
+  tracer->FillParent = e.CreateObject("FillParent", &o->transform());
+  AddCompanions(kit, *tracer, at);
+  AddMascot(kit);
+  AddNavigationButtons(kit);
+  AddCelebration(kit);
+}
+
 }  // namespace
+
+void BuildWordTracing(Engine& engine) {
+  BuildWords(engine);
+}
 
 const StrokeFont& LetterStrokes() {
   static const StrokeFont font = [] {

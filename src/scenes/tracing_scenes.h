@@ -2,6 +2,7 @@
 // beside it, the previous / next / home buttons and the pen mascot where it fits.
 //   LetterTracing  the alphabet, lower case or upper case by the menu's settingVal1
 //   NumberTracing  the digits 0-9
+//   WordTracing    short words of the word catalogue, one after another
 #pragma once
 
 #include "content/letter_templates.h"
@@ -21,5 +22,8 @@ LetterTemplateSprites DrawGlyphTemplate(const StrokeGlyph& glyph, const StrokeMe
 
 void BuildLetterTracing(Engine& engine);
 void BuildNumberTracing(Engine& engine);
+// Short words traced letter after letter: lower case below settingVal1 2, upper case from it;
+// the second word list when settingVal2 is not 0.
+void BuildWordTracing(Engine& engine);
 
 }  // namespace sprout

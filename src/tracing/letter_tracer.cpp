@@ -38,11 +38,7 @@ void LetterTracer::Start() {
   englishLetterTracers = engine().FindObjectOfType<EnglishLetterTracers>();
   for (SpriteRenderer* r : {Fill.get(), Stroke.get(), Dashed.get(), Clipart.get()})
     if (r) r->sprite = nullptr;
-  playSound = engine().FindObjectOfType<PlaySound>();
-  if (playSound) playSound->Initialise();
-  soundEffects = engine().FindObjectOfType<SoundEffects>();
-  audioSource = GetComponent<AudioSource>();
-  if (audioSource) audioSource->SetVolume(GameSettings::EffectsVolume);
+  FindCompanions();
   if (Fill) {
     if (Dashed) Dashed->sortingOrder = Fill->sortingOrder + 1;
     if (Stroke) Stroke->sortingOrder = Fill->sortingOrder + 1;
@@ -57,6 +53,15 @@ void LetterTracer::Start() {
                                               : englishLetterTracers->LetterTracerLowerCase;
   }
   if (Shuffle) Utils::Shuffle(_letters);
+  StartSequence(ResetLater(2));
+}
+
+void LetterTracer::FindCompanions() {
+  playSound = engine().FindObjectOfType<PlaySound>();
+  if (playSound) playSound->Initialise();
+  soundEffects = engine().FindObjectOfType<SoundEffects>();
+  audioSource = GetComponent<AudioSource>();
+  if (audioSource) audioSource->SetVolume(GameSettings::EffectsVolume);
   fireWorks = engine().FindObjectOfType<FireWorks>();
   if (!Clipart)
     if (Transform* t = Utils::GetChildByName(transform(), "Clipart"))
@@ -70,7 +75,12 @@ void LetterTracer::Start() {
     dragLocalScale = drag->transform().localScale();
   }
   auto_ = GetComponentInChildren<LetterTracerAuto>(true);
-  StartSequence(ResetLater(2));
+}
+
+int LetterTracer::Wrap(int index, int count) {
+  if (index >= count) return 0;
+  if (index < 0) return count - 1;
+  return index;
 }
 
 Sequence LetterTracer::ResetLater(int frames) {
@@ -83,18 +93,16 @@ void LetterTracer::Restart() {
 }
 
 void LetterTracer::GoNext() {
-  ++letterIndex;
-  if (letterIndex >= static_cast<int>(_letters.size())) letterIndex = 0;
+  letterIndex = Wrap(letterIndex + 1, static_cast<int>(_letters.size()));
   Reset();
 }
 
 void LetterTracer::GoPrevious() {
-  --letterIndex;
-  if (letterIndex < 0) letterIndex = static_cast<int>(_letters.size()) - 1;
+  letterIndex = Wrap(letterIndex - 1, static_cast<int>(_letters.size()));
   Reset();
 }
 
-void LetterTracer::Reset() {
+void LetterTracer::StopRunning() {
   StopSequence(cycles_.handle);
   StopSequence(move_.handle);
   if (soundEffects) soundEffects->Stop();
@@ -102,12 +110,9 @@ void LetterTracer::Reset() {
   if (auto_) auto_->Stop();
   if (fireWorks) fireWorks->Stop(true);
   completed_ = false;
-  if (_letters.empty()) return;
-  if (letterIndex >= static_cast<int>(_letters.size()) || letterIndex < 0) letterIndex = 0;
-  letter = _letters[static_cast<std::size_t>(letterIndex)];
-  if (!letter) return;
-  letter->EnsureArt();
+}
 
+void LetterTracer::PrepareHandle() {
   curvePosition = 0;
   dragging = false;
   if (drag) {
@@ -115,6 +120,16 @@ void LetterTracer::Reset() {
     drag->gameObject().SetActive(false);
     drag->EnableEffects();
   }
+}
+
+void LetterTracer::Reset() {
+  StopRunning();
+  if (_letters.empty()) return;
+  if (letterIndex >= static_cast<int>(_letters.size()) || letterIndex < 0) letterIndex = 0;
+  letter = _letters[static_cast<std::size_t>(letterIndex)];
+  if (!letter) return;
+  letter->EnsureArt();
+  PrepareHandle();
   if (Clipart && !GetNumbersNotLetters) Clipart->sprite = LetterPicture(*letter);
   InitLetter(*letter);
   currentSectionIndex = 0;
@@ -145,6 +160,11 @@ void LetterTracer::InitLetter(LetterTracerLetter& l) {
   if (auto* pulse = GetComponentInChildren<LetterTracerAnimator>(true)) pulse->Stop();
   sections.clear();
   for (LetterTracerSection* s : l.Sections()) sections.emplace_back(s);
+  LayOutStars();
+  if (SpriteRenderer* r = l.Renderer()) r->SetEnabled(false);
+}
+
+void LetterTracer::LayOutStars() {
   GenerateStars();
   stars.clear();
   if (LetterTracerStarParent) {
@@ -157,7 +177,6 @@ void LetterTracer::InitLetter(LetterTracerLetter& l) {
     for (auto* s : found) stars.emplace_back(s);
   }
   if (!stars.empty() && stars[0]) stars[0]->Prepare();
-  if (SpriteRenderer* r = l.Renderer()) r->SetEnabled(false);
 }
 
 void LetterTracer::IncrementSection() {
@@ -171,6 +190,7 @@ void LetterTracer::IncrementSection() {
   }
   currentSection = sections[static_cast<std::size_t>(currentSectionIndex)];
   if (!currentSection) return;
+  StrokeStarted();
   if (currentSection->isDot) {
     curve = nullptr;
     MoveDrag(currentSection->transform().position());
@@ -324,11 +344,15 @@ void LetterTracer::OnComplete() {
     drag->DisableEffects();
     drag->StopSound();
   }
+  Celebrate();
+  cycles_.handle = StartSequence(DemonstrationCycles());
+}
+
+void LetterTracer::Celebrate() {
   if (soundEffects) soundEffects->PlayOnce(soundEffects->CompleteCheering, 1, kCheerDelay);
   if (drag)
     StartSequence(ScaleAnimation(&drag->transform(), dragLocalScale, {0, 0, 0}, kHandleScaleTime));
   if (fireWorks) fireWorks->Play(kFireworks);
-  cycles_.handle = StartSequence(DemonstrationCycles());
 }
 
 Sequence LetterTracer::DemonstrationCycles() {

@@ -44,7 +44,7 @@ class LetterTracer : public INextPrevious {
   void GoNext() override;
   void GoPrevious() override;
   // Shows _letters[letterIndex] from scratch.
-  void Reset();
+  virtual void Reset();
   // Moves the handle to `position` (shrinking and growing it on the way).
   void MoveDrag(Vec3 position);
   // Clears the mask and starts the pulse of the first LetterTracerAnimator below.
@@ -93,25 +93,46 @@ class LetterTracer : public INextPrevious {
  protected:
   void Start() override;
   void Update() override;
+  // Called when a stroke becomes the current one (currentSection set).
+  virtual void StrokeStarted() {}
+  // Paints the mask at a world point.
+  virtual void Paint(Vec3 world);
+  // The last stroke is finished.
+  virtual void OnComplete();
+
+  Sequence ResetLater(int frames);
+  // The scene's players and fireworks, the picture, the star parent, the handle and the
+  // demonstration.
+  void FindCompanions();
+  // A list index moved past either end comes round to the other.
+  static int Wrap(int index, int count);
+  // Stops what the last letter left running: the demonstration, the handle's move, the sounds,
+  // the fireworks.
+  void StopRunning();
+  // The handle back at its own size, hidden until the first stroke's move, its effects on.
+  void PrepareHandle();
+  // Starts stroke currentSectionIndex (or completes the letter after the last).
+  void IncrementSection();
+  // New stars on the strokes, sorted, the first one waiting.
+  void LayOutStars();
+  // The cheer, the handle shrinking away and the fireworks.
+  void Celebrate();
+
+  OwnedSequence cycles_;
+  bool completed_ = false;
 
  private:
-  Sequence ResetLater(int frames);
   Sequence MoveDragTo(Vec3 position);
   Sequence DemonstrationCycles();
   void InitLetter(LetterTracerLetter& l);
-  void IncrementSection();
-  void OnComplete();
   void CheckStar(int sectionIndex, int position, const AnimationCurve* starCurveScaleAnimation);
   void PlayStarPopSound(int i);
   void GenerateStars();
   void CreateStar(int sectionIndex, Vec3 position, int curveIndex);
-  void Paint(Vec3 world);
-  // The picture and clips of the letter's catalogue entry.
+  // The picture of the letter's catalogue entry.
   std::shared_ptr<Sprite> LetterPicture(const LetterTracerLetter& l) const;
 
-  OwnedSequence cycles_;
   OwnedSequence move_;
-  bool completed_ = false;
 };
 
 }  // namespace sprout

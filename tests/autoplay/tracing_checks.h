@@ -1,4 +1,4 @@
-// A tracing scene solved through touches: the letter on the board traced three times in a row
+// A tracing scene solved through touches: the letter (or word) on the board traced three in a row
 // (the next button between), each to the cheer and the fireworks.
 #pragma once
 
@@ -14,6 +14,8 @@
 #include "sound/sound_effects.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_letter.h"
+#include "tracing/word_tracer.h"
+#include "words/english_word.h"
 
 namespace sprout::testing {
 
@@ -26,16 +28,22 @@ inline void ExpectTracedThreeTimes(Engine& engine, Autoplayer& player) {
   ASSERT_NE(fireworks, nullptr);
   ASSERT_NE(effects->CompleteCheering, nullptr);
   const std::string cheer = effects->CompleteCheering->name;
-  char first = 0;
+  // What the board shows: the letter, or the word on a word tracer.
+  auto* words = dynamic_cast<WordTracer*>(tracer);
+  auto shown = [&] {
+    if (words) return words->word ? words->word->Word : std::string();
+    return tracer->letter ? std::string(1, tracer->letter->letter) : std::string();
+  };
+  std::string previous;
   for (int k = 1; k <= 3; ++k) {
-    SCOPED_TRACE("letter " + std::to_string(k));
+    SCOPED_TRACE("exercise " + std::to_string(k));
     if (k > 1) {
       ASSERT_TRUE(player.NextExercise()) << player.report().reason;
-      EXPECT_NE(tracer->letter->letter, first) << "the next button shows the next letter";
+      EXPECT_NE(shown(), previous) << "the next button shows the next one";
     }
-    if (k == 1) first = tracer->_letters.front()->letter;
     ASSERT_TRUE(player.SolveExercise()) << player.report().reason;
     EXPECT_TRUE(tracer->completed());
+    previous = shown();
     int cheers = 0;
     for (const PlayRecord& p : Audio().plays()) cheers += p.clip == cheer;
     EXPECT_EQ(cheers, k);

@@ -1,5 +1,6 @@
 // The tracing scenes in every case the menu opens them with: lower-case and upper-case letters
-// (settingVal1 0 and 1) and the digits, each traced three letters in a row by touch.
+// (settingVal1 0 and 1), the digits, and words in both cases and from both lists, each traced
+// three in a row by touch.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,13 +11,15 @@
 #include "autoplay/tracing_checks.h"
 #include "shell/game_settings.h"
 #include "tracing/letter_tracer_letter.h"
+#include "tracing/word_tracer.h"
+#include "words/english_word.h"
 
 namespace sprout {
 namespace {
 
 struct TracingCase {
   const char* scene;
-  int settingVal1;
+  int settingVal1, settingVal2;
   int (*isCase)(int);  // every letter of the scene's list passes it
 };
 
@@ -26,22 +29,33 @@ class TracingScene : public testing::SceneTest,
 TEST_P(TracingScene, TracesThreeLettersInARowByTouch) {
   const TracingCase c = GetParam();
   GameSettings::settingVal1 = c.settingVal1;
+  GameSettings::settingVal2 = c.settingVal2;
   Load(c.scene, 5);
   auto* tracer = engine.FindObjectOfType<LetterTracer>();
   ASSERT_NE(tracer, nullptr);
-  ASSERT_FALSE(tracer->_letters.empty());
-  for (const auto& l : tracer->_letters) EXPECT_TRUE(c.isCase(l->letter)) << l->letter;
+  if (auto* words = dynamic_cast<WordTracer*>(tracer)) {
+    for (const auto& l : words->allletters) EXPECT_TRUE(c.isCase(l->letter)) << l->letter;
+    for (const auto& w : words->_words) EXPECT_LT(w->Word.size(), 6u) << w->Word;
+    EXPECT_FALSE(words->_words.empty());
+  } else {
+    ASSERT_FALSE(tracer->_letters.empty());
+    for (const auto& l : tracer->_letters) EXPECT_TRUE(c.isCase(l->letter)) << l->letter;
+  }
   auto player = Player({.seed = 4});
   testing::ExpectTracedThreeTimes(engine, *player);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TracingScene,
-                         ::testing::Values(TracingCase{"LetterTracing_a", 0, ::islower},
-                                           TracingCase{"LetterTracing_a", 1, ::isupper},
-                                           TracingCase{"NumberTracing_a", 0, ::isdigit}),
+                         ::testing::Values(TracingCase{"LetterTracing_a", 0, 0, ::islower},
+                                           TracingCase{"LetterTracing_a", 1, 0, ::isupper},
+                                           TracingCase{"NumberTracing_a", 0, 0, ::isdigit},
+                                           TracingCase{"WordTracing_a", 0, 0, ::islower},
+                                           TracingCase{"WordTracing_a", 2, 0, ::isupper},
+                                           TracingCase{"WordTracing_a", 0, 1, ::islower}),
                          [](const auto& p) {
                            return std::string(p.param.scene).substr(0, 6) +
-                                  std::to_string(p.param.settingVal1);
+                                  std::to_string(p.param.settingVal1) +
+                                  std::to_string(p.param.settingVal2);
                          });
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/letter_tracer_star.h"
 #include "tracing/simple_bezier_curve.h"
+#include "tracing/straight_curve.h"
 
 namespace sprout::testing {
 
@@ -111,12 +112,7 @@ class TracerTest : public ::testing::Test {
     GameObject* o = engine.CreateObject("Stroke" + std::to_string(index), &l->transform());
     o->AddComponent<LetterTracerSection>()->Index = index;
     auto* c = o->AddComponent<SimpleBezierCurve>();
-    SimpleBezierCurveControlPoint a, b;
-    a.position = a.handleLeft = Vec3(from);
-    b.position = b.handleRight = Vec3(to);
-    a.handleRight = Vec3(from + (to - from) / 3);
-    b.handleLeft = Vec3(from + (to - from) * (2.0f / 3));
-    c->ControlPoints = {a, b};
+    c->ControlPoints = StraightLine(Vec3(from), Vec3(to));
     c->Resolution = 10;
     c->CaluculateCurve();
   }
