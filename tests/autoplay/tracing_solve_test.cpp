@@ -45,6 +45,36 @@ TEST_P(TracingScene, TracesThreeLettersInARowByTouch) {
   testing::ExpectTracedThreeTimes(engine, *player);
 }
 
+// Every glyph can be traced through: no corner where the handle cannot follow the finger.
+class EveryLetter : public TracingScene {};
+
+TEST_P(EveryLetter, OfTheListIsTracedToItsEnd) {
+  const TracingCase c = GetParam();
+  GameSettings::settingVal1 = c.settingVal1;
+  Load(c.scene, 6);
+  auto* tracer = engine.FindObjectOfType<LetterTracer>();
+  ASSERT_NE(tracer, nullptr);
+  const int count = static_cast<int>(tracer->_letters.size());
+  auto player = Player({.seed = 8});
+  ASSERT_TRUE(player->Solve(count))
+      << player->report().reason << " at letter " << tracer->letter->letter;
+  EXPECT_EQ(player->report().exercises, count);
+  EXPECT_EQ(tracer->letterIndex, count - 1);
+  EXPECT_EQ(Logged(), "");
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TracingCase>& p) {
+  return std::string(p.param.scene).substr(0, 6) + std::to_string(p.param.settingVal1) +
+         std::to_string(p.param.settingVal2);
+}
+
+// The words are written with the same letter templates.
+INSTANTIATE_TEST_SUITE_P(Lists, EveryLetter,
+                         ::testing::Values(TracingCase{"LetterTracing_a", 0, 0, ::islower},
+                                           TracingCase{"LetterTracing_a", 1, 0, ::isupper},
+                                           TracingCase{"NumberTracing_a", 0, 0, ::isdigit}),
+                         CaseName);
+
 INSTANTIATE_TEST_SUITE_P(Cases, TracingScene,
                          ::testing::Values(TracingCase{"LetterTracing_a", 0, 0, ::islower},
                                            TracingCase{"LetterTracing_a", 1, 0, ::isupper},
@@ -52,11 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TracingScene,
                                            TracingCase{"WordTracing_a", 0, 0, ::islower},
                                            TracingCase{"WordTracing_a", 2, 0, ::isupper},
                                            TracingCase{"WordTracing_a", 0, 1, ::islower}),
-                         [](const auto& p) {
-                           return std::string(p.param.scene).substr(0, 6) +
-                                  std::to_string(p.param.settingVal1) +
-                                  std::to_string(p.param.settingVal2);
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace sprout
