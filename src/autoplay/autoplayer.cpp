@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics2d.h"
+#include "tracing/letter_tracer.h"
 
 namespace sprout {
 
@@ -44,6 +45,7 @@ Autoplayer::Autoplayer(Engine& engine, std::function<void()> advance, AutoplayOp
     : engine_(engine),
       fingers_(engine, std::move(advance)),
       board_(engine),
+      tracing_(engine, fingers_),
       options_(options),
       rng_(options.seed) {}
 
@@ -74,6 +76,13 @@ bool Autoplayer::Solve(int count) {
 }
 
 bool Autoplayer::NextExercise() {
+  if (LetterTracer* t = TracingPlayer::Find(engine_)) {
+    Ref<LetterTracer> tracer = t;
+    if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
+    if (!WaitUntil([&] { return tracer && !tracer->completed(); }, kNewExerciseFrames))
+      return Fail("no new letter came after the finished one");
+    return true;
+  }
   if (!board_.Slots()) return Fail("the scene has no exercise");
   if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
   // A board without a next button deals again by itself.
@@ -84,6 +93,7 @@ bool Autoplayer::NextExercise() {
 
 bool Autoplayer::SolveExercise() {
   if (!report_.success) return false;
+  if (LetterTracer* t = TracingPlayer::Find(engine_)) return SolveTracing(*t);
   if (!board_.Slots()) return Fail("the scene has no exercise");
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
   if (board_.ExerciseDone() && !NextExercise()) return false;
@@ -110,6 +120,17 @@ bool Autoplayer::SolveExercise() {
   }
   return Fail("the exercise was not finished within " + std::to_string(options_.framesPerExercise) +
               " frames (" + board_.Describe() + ")");
+}
+
+bool Autoplayer::SolveTracing(LetterTracer& t) {
+  Ref<LetterTracer> tracer = &t;
+  fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
+  if (tracer->completed() && !NextExercise()) return false;
+  std::string why;
+  if (!tracing_.TraceLetter(why, report_.strokes)) return Fail(why);
+  ++report_.exercises;
+  fingers_.Wait(kCelebrationFrames);
+  return true;
 }
 
 Autoplayer::Step Autoplayer::Waiting(std::string what) {

@@ -7,7 +7,8 @@
 // the board to settle. Now and then, when asked to, it drops a wrong tile first, so that the
 // error paths are played too; its choices come from its own seeded generator. Every call has a
 // frame budget, a board that stops moving for five seconds ends it early, and the report says
-// why it could not finish. After a failure every later call fails at once.
+// why it could not finish. After a failure every later call fails at once. On a tracing board
+// it traces the letter stroke by stroke instead (TracingPlayer).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "autoplay/board_view.h"
 #include "autoplay/touch_driver.h"
+#include "autoplay/tracing_player.h"
 #include "platform/random.h"
 
 namespace sprout {
@@ -23,6 +25,7 @@ namespace sprout {
 class Engine;
 class DraggableLetter;
 class LetterSlot;
+class LetterTracer;
 
 struct AutoplayOptions {
   std::uint64_t seed = 1;
@@ -36,6 +39,7 @@ struct AutoplayReport {
   int drops = 0;      // tiles let go over the open slot's box
   int mistakes = 0;   // wrong tiles dropped on purpose
   int borrows = 0;    // borrowing digits tapped
+  int strokes = 0;    // strokes traced on a tracing board
   int frames = 0;     // frames run
   bool success = true;
   std::string reason;  // why it stopped, when it failed
@@ -60,6 +64,8 @@ class Autoplayer {
   enum class Step { Done, Progress, Wait };
   // One decision on the current board.
   Step Act();
+  // The letter on a tracing board, traced to its end.
+  bool SolveTracing(LetterTracer& tracer);
   bool Fail(const std::string& why);
   // Notes what the autoplayer waits for (told when it runs out of frames).
   Step Waiting(std::string what);
@@ -80,6 +86,7 @@ class Autoplayer {
   Engine& engine_;
   TouchDriver fingers_;
   BoardView board_;
+  TracingPlayer tracing_;
   AutoplayOptions options_;
   Rng rng_;
   AutoplayReport report_;

@@ -22,6 +22,11 @@ struct LevelFrame {
   SingleDouble* layouts = nullptr;  // on "Game", for levels that switch layouts
 };
 
+// The home button (to the intro scene) and the previous and next buttons in the top corners.
+void AddNavigationButtons(BoardKit& kit);
+// How far below the top of the view those buttons reach, world units.
+float NavigationButtonsDepth();
+
 // Builds the frame of a level; `rail` false leaves the rail out (boards with their own tiles).
 LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool rail = true);
 

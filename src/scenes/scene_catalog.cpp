@@ -10,6 +10,7 @@
 #include "scenes/pen_showcase.h"
 #include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
+#include "scenes/tracing_scenes.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -39,6 +40,9 @@ void RegisterScenes() {
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
   add("PenShowcase", BuildPenShowcase);
+  add("LetterTracing", BuildLetterTracing);
+  add("NumberTracing", BuildNumberTracing);
+  add("WordTracing", BuildWordTracing);
   RegisterLevelScenes();
 }
 

@@ -10,6 +10,7 @@
 #include "autoplay/monkey.h"
 #include "autoplay/scene_fixture.h"
 #include "board/letter_slots_manager.h"
+#include "tracing/letter_tracer.h"
 
 namespace sprout {
 namespace {
@@ -33,7 +34,8 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
 
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
-  if (!engine.FindObjectOfType<LetterSlotsManager>()) return;
+  if (!engine.FindObjectOfType<LetterSlotsManager>() && !engine.FindObjectOfType<LetterTracer>())
+    return;
   auto player = Player(
       {.seed = seed, .mistakeRate = 0.2, .framesPerExercise = testing::ExerciseFrames(engine)});
   const bool solved = player->SolveExercise();

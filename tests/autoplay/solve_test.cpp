@@ -1,11 +1,13 @@
 // Every registered scene played through touches alone: each exercise board is solved three
-// times in a row, with a few wrong tiles on the way, to the cheer and the fireworks.
+// times in a row, with a few wrong tiles on the way, to the cheer and the fireworks; each tracing
+// board has three letters traced.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "arithmetic/letter_game_manager.h"
 #include "autoplay/scene_fixture.h"
+#include "autoplay/tracing_checks.h"
 #include "board/draggable_letter.h"
 #include "board/letter_slots_manager.h"
 #include "platform/game_object.h"
@@ -40,6 +42,10 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
   auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
   auto player = Player(
       {.seed = 11, .mistakeRate = 0.3, .framesPerExercise = testing::ExerciseFrames(engine)});
+  if (!slots && engine.FindObjectOfType<LetterTracer>()) {
+    testing::ExpectTracedThreeTimes(engine, *player);
+    return;
+  }
   if (!slots) {
     // Nothing to solve here: the autoplayer says so rather than pretending.
     EXPECT_FALSE(player->SolveExercise());

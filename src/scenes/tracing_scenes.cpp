@@ -1,0 +1,330 @@
+#include "scenes/tracing_scenes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "board/digits.h"
+#include "content/art.h"
+#include "content/asset_paths.h"
+#include "content/glyphs.h"
+#include "content/letter_templates.h"
+#include "content/tracing_sounds.h"
+#include "platform/audio_source.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/particle_system.h"
+#include "platform/physics2d.h"
+#include "platform/sprite_mask.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/board_kit.h"
+#include "scenes/celebration.h"
+#include "scenes/level_frame.h"
+#include "scenes/mascot_stand.h"
+#include "sound/play_sound.h"
+#include "tracing/letter_tracer.h"
+#include "tracing/letter_tracer_auto.h"
+#include "tracing/letter_tracer_drag.h"
+#include "tracing/letter_tracer_draw_mask.h"
+#include "tracing/letter_tracer_letter.h"
+#include "tracing/letter_tracer_star.h"
+#include "tracing/word_tracer.h"
+#include "words/catalogue_builder.h"
+
+namespace sprout {
+
+namespace {
+
+// Drawing orders in the board layer: the fill, the outline and guide above it, the stars, the
+// demonstration's trail and the handle on top.
+constexpr int kFillOrder = 2, kStarOrder = 6, kTrailOrder = 7, kHandleOrder = 8;
+constexpr Color kFillColor = Color::Rgb(0x3d8bfd);     // the traced letter: a clear blue
+constexpr Color kOutlineColor = Color::Rgb(0x3b4a6b);  // the board's ink
+constexpr float kMaxScale = 1.9f;      // world units per glyph unit (the cap height), at most
+constexpr float kWidestGlyph = 1.04f;  // the widest glyph (W), glyph units
+constexpr float kHandleSize = 0.56f;
+constexpr float kStarSize = 0.5f;
+
+// The picture beside a letter: a thing whose name begins with it. Until the letter catalogue
+// lands, the templates carry these pictures themselves.
+constexpr std::string_view kPictures[26] = {
+    "\xF0\x9F\x8D\x8E",         "\xE2\x9A\xBD",     "\xF0\x9F\x90\xB1",         "\xF0\x9F\x90\xB6",
+    "\xF0\x9F\xA5\x9A",         "\xF0\x9F\x90\x9F", "\xF0\x9F\x8D\x87",         "\xF0\x9F\x8E\xA9",
+    "\xF0\x9F\x8D\xA6",         "\xF0\x9F\xA7\x83", "\xF0\x9F\xAA\x81",         "\xF0\x9F\xA6\x81",
+    "\xF0\x9F\x8C\x99",         "\xF0\x9F\x91\x83", "\xF0\x9F\xA6\x89",         "\xF0\x9F\x90\xB7",
+    "\xF0\x9F\x91\xB8",         "\xF0\x9F\x90\xB0", "\xE2\x98\x80\xEF\xB8\x8F", "\xF0\x9F\x8C\xB3",
+    "\xE2\x98\x82\xEF\xB8\x8F", "\xF0\x9F\x9A\x90", "\xF0\x9F\x90\xB3",         "\xF0\x9F\xA6\x8A",
+    "\xF0\x9F\xAA\x80",         "\xF0\x9F\xA6\x93"};
+
+// Where the letter and its picture go on the screen the camera sees.
+struct Layout {
+  Vec3 letter;      // the template's origin: the middle of the letter box's bottom edge
+  float scale = 1;  // world units per glyph unit
+  Vec3 picture;
+  float pictureSize = 1;
+};
+
+// `ceiling`: the letter's ink and the picture stay below it (the buttons' lower edge).
+Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
+  const Vec3 c = cam.transform().position();
+  const float hw = cam.halfWidth(), hh = cam.orthographicSize;
+  // The letter box up to the cap height: its top pad holds no ink.
+  const float inkHeight = m.capHeight - m.descender + kGlyphPad;
+  const float boxWidth = kWidestGlyph + 2 * kGlyphPad;
+  Layout l;
+  if (hh > hw) {
+    // A tall screen: the picture below the letter.
+    l.pictureSize = std::min(1.4f, hw * 0.6f);
+    l.picture = {c.x, c.y - hh + 0.3f + l.pictureSize / 2, 0};
+    const float bottom = l.picture.y + l.pictureSize / 2 + 0.2f;
+    l.scale = std::min({kMaxScale, (2 * hw - 0.4f) / boxWidth, (ceiling - bottom) / inkHeight});
+    l.letter = {c.x, bottom, 0};
+  } else {
+    l.pictureSize = std::min(1.3f, hh * 0.75f);
+    const float bottom = c.y - hh + 0.1f;
+    l.scale = std::min(
+        {kMaxScale, (ceiling - bottom) / inkHeight, (2 * hw - l.pictureSize - 1.2f) / boxWidth});
+    l.letter = {c.x + 0.3f, bottom, 0};
+    l.picture = {c.x - hw + 0.35f + l.pictureSize / 2,
+                 std::min(c.y + 0.1f, ceiling - l.pictureSize / 2), 0};
+  }
+  return l;
+}
+
+SpriteRenderer* Draw(GameObject* o, std::shared_ptr<Sprite> s, int order,
+                     Color c = Color::White()) {
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = std::move(s);
+  r->sortingLayer = SortingLayer::Board;
+  r->sortingOrder = order;
+  r->color = c;
+  return r;
+}
+
+ParticleSystem* Sparkles(Engine& e, Transform& parent, const char* name, Color color, int burst,
+                         float rate) {
+  auto* p = e.CreateObject(name, &parent)->AddComponent<ParticleSystem>();
+  p->loop = rate > 0;
+  p->duration = rate > 0 ? 1 : 0.5f;
+  p->rateOverTime = rate;
+  if (burst > 0) p->bursts = {ParticleBurst{0, burst}};
+  p->startLifetime = 0.5f;
+  p->startSpeed = rate > 0 ? 0.25f : 1.3f;
+  p->startSize = rate > 0 ? 0.16f : 0.1f;
+  p->shapeRadius = 0.12f;
+  p->startColor = color;
+  p->simulationSpace = ParticleSimulationSpace::World;
+  p->sortingLayer = SortingLayer::Board;
+  p->sortingOrder = kTrailOrder;
+  return p;
+}
+
+// The templates of `letters` under `holder`, each with its art and (for letters) its picture.
+std::vector<Ref<LetterTracerLetter>> Templates(BoardKit& kit, Transform& holder,
+                                               std::string_view letters, float scale,
+                                               bool pictures) {
+  const StrokeFont& font = LetterStrokes();
+  std::vector<Ref<LetterTracerLetter>> out;
+  for (char ch : letters) {
+    const StrokeGlyph* g = font.Find(ch);
+    if (!g) continue;
+    LetterTracerLetter* t = BuildLetterTemplate(kit.engine, &holder, *g, font.metrics, scale);
+    Draw(&t->gameObject(), nullptr, kFillOrder)->SetEnabled(false);
+    // Drawn when the letter is first shown.
+    const int picture = std::tolower(static_cast<unsigned char>(ch)) - 'a';
+    const float ppu = kit.pixelsPerUnit;
+    t->artist = [g, metrics = font.metrics, scale, pictures, picture, ppu](LetterTracerLetter& l) {
+      const LetterTemplateSprites art = DrawGlyphTemplate(*g, metrics, scale);
+      if (SpriteRenderer* r = l.Renderer()) r->sprite = art.shape;
+      l.Outline = art.outline;
+      l.Guide = art.guide;
+      if (pictures && picture >= 0 && picture < 26)
+        l.Image = GlyphSprite(kPictures[picture], Font::kEmoji, static_cast<int>(1.2f * ppu), ppu);
+    };
+    out.emplace_back(t);
+  }
+  return out;
+}
+
+void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at);
+
+// The tracer with its renderers, mask, stars, handle and demonstration.
+LetterTracer* Tracer(BoardKit& kit, const Layout& at) {
+  Engine& e = kit.engine;
+  GameObject* o = e.CreateObject("LetterTracer");
+  o->transform().SetPosition(at.letter);
+  o->AddComponent<AudioSource>();
+  auto* tracer = o->AddComponent<LetterTracer>();
+  Transform& root = o->transform();
+
+  tracer->Fill = Draw(e.CreateObject("Fill", &root), nullptr, kFillOrder, kFillColor);
+  tracer->Fill->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+  tracer->Stroke = Draw(e.CreateObject("Stroke", &root), nullptr, kFillOrder + 1, kOutlineColor);
+  tracer->Dashed = Draw(e.CreateObject("Dashed", &root), nullptr, kFillOrder + 1);
+  tracer->Dashed->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+  GameObject* maskObject = e.CreateObject("Mask", &root);
+  auto* sm = maskObject->AddComponent<SpriteMask>();
+  sm->alphaCutoff = 0.2f;
+  sm->sortingLayer = SortingLayer::Board;
+  sm->backSortingOrder = kFillOrder - 1;
+  sm->frontSortingOrder = kFillOrder + 1;
+  tracer->mask = maskObject->AddComponent<LetterTracerDrawMask>();
+  AddCompanions(kit, *tracer, at);
+  return tracer;
+}
+
+// The picture, the stars, the handle and the demonstration of a tracer.
+void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
+  Engine& e = kit.engine;
+  Transform& root = tracer.transform();
+  tracer.collectStarSound = TracingStarSound();
+  // The picture, a tap on it says the letter or the word again.
+  GameObject* clip = e.CreateObject("Clipart", &root);
+  clip->transform().SetPosition(at.picture);
+  clip->transform().SetLocalScale(Vec3::One() * (at.pictureSize / 1.2f));
+  Draw(clip, nullptr, kFillOrder);
+  clip->AddComponent<AudioSource>();
+  clip->AddComponent<CircleCollider2D>()->radius = 0.6f;
+  clip->AddComponent<PlaySound>();
+
+  e.CreateObject("Stars", &root);
+  GameObject* star = e.CreateObject("StarTemplate", &root);
+  const float starSize = kStarSize * std::min(1.0f, at.scale / 1.6f);  // smaller on small letters
+  Draw(star, ArtSprite("trace_star", starSize, starSize, kit.pixelsPerUnit), kStarOrder);
+  auto* s = star->AddComponent<LetterTracerStar>();
+  s->PreparedColor2 = Color::Rgb(0xff7a59);
+  s->effects = Sparkles(e, star->transform(), "Glint", Color::Rgb(0xfff3a0), 8, 0);
+  s->trail = Sparkles(e, star->transform(), "Twinkle", Color::Rgb(0xffd23f), 14, 0);
+  star->SetActive(false);
+  tracer.starTemplate = s;
+
+  GameObject* handle = e.CreateObject("Handle", &root);
+  Draw(handle, ArtSprite("trace_handle", kHandleSize, kHandleSize, kit.pixelsPerUnit),
+       kHandleOrder);
+  handle->AddComponent<CircleCollider2D>()->radius = 0.42f;  // a fingertip's worth around it
+  auto* hum = handle->AddComponent<AudioSource>();
+  hum->clip = TracingHandleSound();
+  hum->loop = true;
+  hum->playOnAwake = true;  // again whenever the handle comes back for the next stroke
+  auto* drag = handle->AddComponent<LetterTracerDrag>();
+  drag->Effects = Sparkles(e, handle->transform(), "Glow", Color::Rgb(0xb8f5a0), 0, 10);
+  drag->PressEffect = Sparkles(e, handle->transform(), "Press", Color::Rgb(0xffffff), 12, 0);
+
+  GameObject* demo = e.CreateObject("Demonstration", &root);
+  auto* show = demo->AddComponent<LetterTracerAuto>();
+  show->effects = Sparkles(e, demo->transform(), "Trail", Color::Rgb(0xffb347), 0, 60);
+  show->effects->startLifetime = 0.7f;
+  show->PointParticles = Sparkles(e, demo->transform(), "DotBurst", Color::Rgb(0xff6fb5), 24, 0);
+}
+
+void BuildTracing(Engine& e, bool digits) {
+  BoardKit kit(e);
+  const StrokeFont& font = LetterStrokes();
+  const Camera& cam = *kit.camera;
+  const float top = cam.transform().position().y + cam.orthographicSize;
+  const Layout at = LayOut(cam, font.metrics, top - NavigationButtonsDepth() - 0.08f);
+  Transform& holder = e.CreateObject("Letters")->transform();
+  if (digits) {
+    for (auto& t : Templates(kit, holder, "0123456789", at.scale, false))
+      kit.digits->DigitsLetterTracerLetter.emplace_back(t.get());
+  } else {
+    auto* catalogue = holder.gameObject().AddComponent<EnglishLetterTracers>();
+    catalogue->LetterTracerLowerCase =
+        Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, true);
+    catalogue->LetterTracerUpperCase =
+        Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, true);
+  }
+  LetterTracer* tracer = Tracer(kit, at);
+  tracer->GetNumbersNotLetters = digits;
+  if (digits) tracer->gameObject().AddComponent<NumberTracer>();
+  AddMascot(kit);
+  AddNavigationButtons(kit);
+  AddCelebration(kit);
+}
+
+// A word of up to five letters, each about this wide with its box's pad (glyph units).
+constexpr float kWordWidth = 6.0f;
+
+void BuildWords(Engine& e) {
+  BoardKit kit(e);
+  const StrokeFont& font = LetterStrokes();
+  const Camera& cam = *kit.camera;
+  const Vec3 c = cam.transform().position();
+  const float hw = cam.halfWidth(), hh = cam.orthographicSize;
+  const float top = c.y + hh - NavigationButtonsDepth() - 0.08f;
+  const float inkHeight = font.metrics.capHeight - font.metrics.descender + kGlyphPad;
+  Layout at;
+  at.pictureSize = std::min(1.0f, hh * 0.5f);
+  at.picture = {c.x, top - at.pictureSize / 2 + 0.3f, 0};
+  // Upper-case words stand 0.7 lower (WordTracer), so the word's line leaves that room.
+  const float bottom = c.y - hh + 0.1f + 0.7f;
+  at.scale = std::min({1.3f, (2 * hw - 0.4f) / kWordWidth,
+                       (at.picture.y - at.pictureSize / 2 - 0.1f - bottom) / inkHeight});
+  at.letter = {c.x, bottom, 0};
+
+  Transform& holder = e.CreateObject("Letters")->transform();
+  BuildEnglishWords(e, kit.pixelsPerUnit, &holder);
+  GameObject* o = e.CreateObject("WordTracer");
+  o->transform().SetPosition(at.letter);
+  o->AddComponent<AudioSource>();
+  auto* tracer = o->AddComponent<WordTracer>();
+  tracer->alllettersLowercase =
+      Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, false);
+  tracer->alllettersUppercase =
+      Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, false);
+  tracer->FillColor = kFillColor;
+  tracer->OutlineColor = kOutlineColor;
+  tracer->FillParent = e.CreateObject("FillParent", &o->transform());
+  AddCompanions(kit, *tracer, at);
+  AddMascot(kit);
+  AddNavigationButtons(kit);
+  AddCelebration(kit);
+}
+
+}  // namespace
+
+void BuildWordTracing(Engine& engine) {
+  BuildWords(engine);
+}
+
+const StrokeFont& LetterStrokes() {
+  static const StrokeFont font = [] {
+    const std::string path = AssetPath("letters/strokes.txt");
+    std::ifstream in(path);
+    if (!in) Log::Error("letter strokes: cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::string> errors;
+    StrokeFont f = ParseStrokeFont(text.str(), &errors);
+    for (const auto& e : errors) Log::Error("letter strokes: " + e);
+    return f;
+  }();
+  return font;
+}
+
+LetterTemplateSprites DrawGlyphTemplate(const StrokeGlyph& glyph, const StrokeMetrics& m,
+                                        float scale) {
+  LetterTemplateShape shape;
+  shape.name = std::string("letter_") + glyph.letter;
+  shape.size = {glyph.width + 2 * kGlyphPad, m.capHeight - m.descender + 2 * kGlyphPad};
+  // The template's origin: the middle of the padded box's bottom edge.
+  shape.origin = {shape.size.x / 2, 0};
+  shape.lines = GlyphCenterLines(glyph);
+  for (auto& line : shape.lines)
+    for (Vec2& p : line) p = {p.x + kGlyphPad, p.y - m.descender + kGlyphPad};
+  return DrawLetterTemplate(shape, scale);
+}
+
+void BuildLetterTracing(Engine& engine) {
+  BuildTracing(engine, false);
+}
+
+void BuildNumberTracing(Engine& engine) {
+  BuildTracing(engine, true);
+}
+
+}  // namespace sprout
