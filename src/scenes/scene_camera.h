@@ -1,7 +1,9 @@
 // The scene camera's size. By aspect ratio it is 1.68 half height from 16:9 on and 2.016 at
 // 4:3 (the board's 2.688 half width then still fits). On a window taller than it is wide the
 // ratio alone would show too little width, so a second component widens the view until the
-// board's half width fits, and keeps the bottom edge at y = -1.68 whatever the size.
+// board's half width fits, and keeps the bottom edge at y = -1.68 whatever the size. It fits
+// in Update, right after the size component on the same camera (and the camera is the scene's
+// first object), so the edge placers that run later in the frame place against the fitted view.
 #pragma once
 
 #include <memory>
@@ -25,7 +27,7 @@ class SceneCameraFit : public Component {
 
  protected:
   void Start() override { Fit(); }
-  void LateUpdate() override { Fit(); }
+  void Update() override { Fit(); }
 };
 
 }  // namespace sprout

@@ -2,7 +2,9 @@
 // window: whatever a child needs to see or touch lies inside the camera's view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,6 +73,57 @@ TEST_P(SceneFit, WhatAChildNeedsIsInView) {
                                    << b.width << "x" << b.height << " outside " << view.x << ","
                                    << view.y << " " << view.width << "x" << view.height;
     }
+  }
+}
+
+// The drawn bounds of everything under `o`, or nothing when nothing is drawn.
+std::optional<Rect> DrawnBounds(GameObject& o) {
+  std::optional<Rect> all;
+  for (SpriteRenderer* r : o.GetComponentsInChildren<SpriteRenderer>()) {
+    if (!r->sprite || !r->enabled() || r->color.a < 0.05f) continue;
+    const Rect b = r->bounds();
+    if (!all) {
+      all = b;
+      continue;
+    }
+    const float x0 = std::min(all->x, b.x), y0 = std::min(all->y, b.y);
+    const float x1 = std::max(all->x + all->width, b.x + b.width);
+    const float y1 = std::max(all->y + all->height, b.y + b.height);
+    all = Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  return all;
+}
+
+// The buttons keep to the top corners and the rail to the bottom edge of the view, however
+// the camera was fitted to the window (within half a unit: their authored margins).
+TEST_P(SceneFit, ButtonsAndRailKeepToTheirEdges) {
+  const auto& [name, screen] = GetParam();
+  GameSettings::LastPageName = "PageMain";
+  Engine engine;
+  engine.SetScreenSize(screen.w, screen.h);
+  ASSERT_TRUE(engine.LoadSceneNow(name));
+  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30.0);
+  Camera* cam = Camera::mainOf(engine);
+  ASSERT_NE(cam, nullptr);
+  const Rect view = cam->ViewRect();
+  const float top = view.y + view.height, right = view.x + view.width;
+  constexpr float kMargin = 0.5f;
+  struct Edge {
+    const char* path;
+    bool left, right, top, bottom;
+  };
+  for (const Edge& e :
+       {Edge{"Home", true, false, true, false}, Edge{"Next", false, true, true, false},
+        Edge{"RailStrip", false, false, false, true}}) {
+    GameObject* o = engine.FindByPath(e.path);
+    if (!o || !o->activeInHierarchy()) continue;
+    const std::optional<Rect> b = DrawnBounds(*o);
+    if (!b) continue;
+    SCOPED_TRACE(e.path);
+    const float gap =
+        std::max({e.left ? b->x - view.x : 0.0f, e.right ? right - (b->x + b->width) : 0.0f,
+                  e.top ? top - (b->y + b->height) : 0.0f, e.bottom ? b->y - view.y : 0.0f});
+    EXPECT_LE(gap, kMargin);
   }
 }
 
