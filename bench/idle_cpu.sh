@@ -40,4 +40,4 @@ for k in bare IntroScene Add_level6; do
     "$(echo "100 * $used / $ticks / $seconds" | bc -l)" "$seconds"
 done
 for k in "${!pids[@]}"; do kill -TERM "${pids[$k]}" 2>/dev/null || true; done
-wait 2>/dev/null || true
+for k in "${!pids[@]}"; do wait "${pids[$k]}" 2>/dev/null || true; done

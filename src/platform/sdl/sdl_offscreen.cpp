@@ -1,9 +1,9 @@
 #include "platform/sdl/sdl_offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/texture.h"
 
@@ -46,11 +46,11 @@ bool OffscreenTarget::SavePng(const std::string& path) {
     error_ = "cannot write " + path + ": no surface";
     return false;
   }
-  if (IMG_SavePNG(s, path.c_str()) != 0) {
-    error_ = "cannot write " + path + ": " + IMG_GetError();  // the caller reports it
-    return false;
-  }
-  return true;
+  SDL_LockSurface(s);
+  bool ok = WritePng(path, static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch,
+                     error_);  // the caller reports a failure
+  SDL_UnlockSurface(s);
+  return ok;
 }
 
 Color OffscreenTarget::ReadPixel(int x, int y) {
