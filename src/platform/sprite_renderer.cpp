@@ -90,7 +90,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   // texel by texel.
   static constexpr int kIndices[6] = {0, 1, 3, 1, 2, 3};
   ctx.device.SetBlendMode(blend);
-  ctx.device.DrawTriangles(texture, v, 4, kIndices, 6);
+  ctx.Draw(texture, v, 4, kIndices, 6);
 }
 
 }  // namespace sprout
