@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/engine.h"
-#include "platform/graphics.h"
+#include "platform/frame_presenter.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_render_device.h"
@@ -61,6 +61,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
+  b->presenter_ =
+      std::make_unique<FramePresenter>(*b->device_, SDL_RenderTargetSupported(b->renderer_));
   b->sound_ = StartSdlAudio();
   return b;
 }
@@ -70,7 +72,9 @@ SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() {
   if (sound_) sound_->Close();
   sound_.reset();
+  presenter_.reset();
   device_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -178,6 +182,10 @@ void SdlBackend::PollEvents(Engine& engine) {
         break;
       }
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          exposed_ = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // A finger or button held when the window loses focus would never be released.
           for (auto& [sdl, ours] : fingers_) in.FingerUp(ours, true);
@@ -192,9 +200,40 @@ void SdlBackend::PollEvents(Engine& engine) {
   }
 }
 
+bool SdlBackend::PrepareFrameTexture() {
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  int w, h;
+  DrawableSize(w, h);
+  if (frame_ && w == frameW_ && h == frameH_) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameW_ = w;
+  frameH_ = h;
+  presenter_->Invalidate();
+  if (!frame_) {
+    Log::Once("sdl-frame-texture", "sdl: drawing every frame whole (no frame texture: " +
+                                       std::string(SDL_GetError()) + ")");
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void SdlBackend::Render(Engine& engine) {
-  Graphics::Render(engine, *device_);
+  if (!PrepareFrameTexture()) {
+    // Without a kept frame the window's buffer holds nothing reliable after a present.
+    if (exposed_) presenter_->Invalidate();
+    if (presenter_->Draw(engine) || exposed_) SDL_RenderPresent(renderer_);
+    exposed_ = false;
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  const bool drew = presenter_->Draw(engine);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!drew && !exposed_) return;  // the same frame again: nothing to show
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  exposed_ = false;
 }
 
 void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/log.h"
 #include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
@@ -62,6 +64,25 @@ Color OffscreenTarget::ReadPixel(int x, int y) {
   Color c{FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
   SDL_UnlockSurface(s);
   return c;
+}
+
+}  // namespace sprout
+
+namespace sprout {
+
+std::vector<std::uint8_t> OffscreenTarget::Pixels() {
+  SDL_Surface* s = surface();
+  if (!s) return {};
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) *
+                                4);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(
+        out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4,
+        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+        static_cast<std::size_t>(s->w) * 4);
+  SDL_UnlockSurface(s);
+  return out;
 }
 
 }  // namespace sprout
