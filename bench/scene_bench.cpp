@@ -4,6 +4,8 @@
 //                             (art, glyphs; the cache folder on disk is left as it is)
 //   SceneLoad/warm/W/H/NAME   the same with the caches full (a later visit in a session)
 //   Draw/W/H/NAME             one whole draw pass of the settled scene
+//   Presented/W/H/NAME        a frame and its drawing as the window does it (what changed only);
+//                             counters: the share of frames drawn whole, in part, not at all
 //   Screenshot/W/H/NAME       the console's screenshot (draw and PNG file) of the settled scene
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "content/glyphs.h"
 #include "platform/decoder.h"
 #include "platform/engine.h"
+#include "platform/frame_presenter.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/log.h"
@@ -61,6 +64,25 @@ void Draw(benchmark::State& state, std::string name, int w, int h) {
   for (auto _ : state) Graphics::Render(e, target.device());
 }
 
+// A frame as the window draws it: only what changed since the frame before.
+void Presented(benchmark::State& state, std::string name, int w, int h) {
+  Engine e;
+  e.SetScreenSize(w, h);
+  Load(e, name);
+  for (int i = 0; i < 30; ++i) e.Frame(kFrame);
+  OffscreenTarget target(w, h);
+  FramePresenter presenter(target.device(), true);
+  double whole = 0, part = 0, none = 0;
+  for (auto _ : state) {
+    e.Frame(kFrame);
+    const bool drew = presenter.Draw(e);
+    (drew ? (presenter.drewWhole() ? whole : part) : none) += 1;
+  }
+  state.counters["whole"] = benchmark::Counter(whole, benchmark::Counter::kAvgIterations);
+  state.counters["part"] = benchmark::Counter(part, benchmark::Counter::kAvgIterations);
+  state.counters["none"] = benchmark::Counter(none, benchmark::Counter::kAvgIterations);
+}
+
 void Screenshot(benchmark::State& state, std::string name, int w, int h) {
   Engine e;
   HeadlessBackend backend(w, h);
@@ -104,6 +126,9 @@ void RegisterAll() {
       const std::string at = std::to_string(w) + "/" + std::to_string(h) + "/" + name;
       benchmark::RegisterBenchmark(("Draw/" + at).c_str(), Draw, name, w, h)
           ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("Presented/" + at).c_str(), Presented, name, w, h)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(150);
     }
     benchmark::RegisterBenchmark((std::string("Screenshot/1280/800/") + name).c_str(), Screenshot,
                                  name, 1280, 800)

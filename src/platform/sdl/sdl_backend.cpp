@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/frame_presenter.h"
 #include "platform/log.h"
@@ -63,7 +64,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
   b->presenter_ =
       std::make_unique<FramePresenter>(*b->device_, SDL_RenderTargetSupported(b->renderer_));
-  b->sound_ = StartSdlAudio();
+  // The sound device opens beside the first frames (see Render), not before them.
+  b->sound_ = std::make_unique<SdlAudioOutput>();
   return b;
 }
 
@@ -118,6 +120,7 @@ void SdlBackend::PollEvents(Engine& engine) {
     int status;
     it = waitpid(*it, &status, WNOHANG) != 0 ? children_.erase(it) : it + 1;
   }
+  if (sound_) sound_->Poll(Audio());
   InputState& in = engine.input();
   int dw, dh;
   DrawableSize(dw, dh);
@@ -225,6 +228,7 @@ void SdlBackend::Render(Engine& engine) {
     if (exposed_) presenter_->Invalidate();
     if (presenter_->Draw(engine) || exposed_) SDL_RenderPresent(renderer_);
     exposed_ = false;
+    if (sound_) sound_->OpenInBackground();
     return;
   }
   SDL_SetRenderTarget(renderer_, frame_);
@@ -234,6 +238,7 @@ void SdlBackend::Render(Engine& engine) {
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   exposed_ = false;
+  if (sound_) sound_->OpenInBackground();  // once the first frame is on screen
 }
 
 void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {
