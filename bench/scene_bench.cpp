@@ -1,7 +1,9 @@
 // Scene loads and the draw pass on the real scenes, at two screen sizes.
 //
-//   SceneLoad/cold/W/H/NAME   the scene built and drawn once with the content caches emptied
-//                             (art, glyphs; the cache folder on disk is left as it is)
+//   SceneLoad/fresh/W/H/NAME  the scene built and drawn once with every content cache emptied,
+//                             the cache folder's drawings too (the very first start)
+//   SceneLoad/cold/W/H/NAME   the same with the caches in memory emptied (art, glyphs) but the
+//                             cache folder kept (a later start)
 //   SceneLoad/warm/W/H/NAME   the same with the caches full (a later visit in a session)
 //   Draw/W/H/NAME             one whole draw pass of the settled scene
 //   Presented/W/H/NAME        a frame and its drawing as the window does it (what changed only);
@@ -14,6 +16,7 @@
 
 #include "content/art.h"
 #include "content/glyphs.h"
+#include "platform/cache_folder.h"
 #include "platform/decoder.h"
 #include "platform/engine.h"
 #include "platform/frame_presenter.h"
@@ -36,7 +39,10 @@ void Load(Engine& e, const std::string& name) {
   e.Frame(kFrame);
 }
 
-void SceneLoad(benchmark::State& state, std::string name, int w, int h, bool cold) {
+enum class Caches { Warm, Cold, Fresh };
+
+void SceneLoad(benchmark::State& state, std::string name, int w, int h, Caches caches) {
+  const bool cold = caches != Caches::Warm;
   Engine e;
   e.SetScreenSize(w, h);
   OffscreenTarget target(w, h);
@@ -47,6 +53,8 @@ void SceneLoad(benchmark::State& state, std::string name, int w, int h, bool col
       e.LoadSceneNow("Empty_a");
       ClearArtCache();
       ClearGlyphCache();
+      if (caches == Caches::Fresh && !CacheFolder().empty())
+        std::filesystem::remove_all(CacheFolder() / "art");
       state.ResumeTiming();
     }
     e.LoadSceneNow(name);
@@ -112,10 +120,16 @@ void RegisterAll() {
     if (name == "Empty_a") continue;
     for (auto [w, h] : sizes) {
       const std::string at = std::to_string(w) + "/" + std::to_string(h) + "/" + name;
-      benchmark::RegisterBenchmark(("SceneLoad/cold/" + at).c_str(), SceneLoad, name, w, h, true)
+      benchmark::RegisterBenchmark(("SceneLoad/fresh/" + at).c_str(), SceneLoad, name, w, h,
+                                   Caches::Fresh)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(3);
-      benchmark::RegisterBenchmark(("SceneLoad/warm/" + at).c_str(), SceneLoad, name, w, h, false)
+      benchmark::RegisterBenchmark(("SceneLoad/cold/" + at).c_str(), SceneLoad, name, w, h,
+                                   Caches::Cold)
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(3);
+      benchmark::RegisterBenchmark(("SceneLoad/warm/" + at).c_str(), SceneLoad, name, w, h,
+                                   Caches::Warm)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(10);
     }
