@@ -41,7 +41,7 @@ void Merge(std::vector<ScreenRect>& rects) {
 FramePresenter::FramePresenter(RenderDevice& device, bool keepsPixels)
     : device_(device), recorder_(device), keepsPixels_(keepsPixels) {}
 
-bool FramePresenter::Draw(Engine& engine) {
+bool FramePresenter::Draw(Engine& engine, const std::function<void()>& beforeDrawing) {
   recorder_.Begin();
   Graphics::Render(engine, recorder_);
   if (device_.width() != width_ || device_.height() != height_) {
@@ -56,6 +56,7 @@ bool FramePresenter::Draw(Engine& engine) {
     damage = recorder_.Damage();
     if (damage.empty()) return false;
   }
+  if (beforeDrawing) beforeDrawing();
   drewWhole_ = true;
   if (!whole_ && keepsPixels_) {
     // Many small rectangles cost more in passes over the draws than one larger one.

@@ -7,6 +7,8 @@
 // are those of drawing the whole frame every time.
 #pragma once
 
+#include <functional>
+
 #include "platform/frame_recorder.h"
 
 namespace sprout {
@@ -21,8 +23,9 @@ class FramePresenter {
   FramePresenter(RenderDevice& device, bool keepsPixels);
 
   // Brings the device up to `engine`'s current frame; false when it showed that frame already
-  // and was left untouched.
-  bool Draw(Engine& engine);
+  // and was left untouched. `beforeDrawing` runs first when the device is to be drawn on (to
+  // bind a target, say).
+  bool Draw(Engine& engine, const std::function<void()>& beforeDrawing = {});
   // The next Draw draws everything (the device's pixels were lost or drawn over).
   void Invalidate() { whole_ = true; }
 

@@ -34,9 +34,13 @@ ScreenRect Bounds(const Vertex* v, int n, int width, int height) {
 }
 }  // namespace
 
-FrameRecorder::FrameRecorder(RenderDevice& target) : target_(target) {}
+FrameRecorder::FrameRecorder(RenderDevice& target)
+    : target_(target), width_(target.width()), height_(target.height()) {}
 
 void FrameRecorder::Begin() {
+  // Asked once a frame: a window's size may cost a trip to the display server.
+  width_ = target_.width();
+  height_ = target_.height();
   std::swap(frame_, previous_);
   frame_.vertices.clear();
   frame_.indices.clear();

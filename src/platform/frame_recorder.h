@@ -37,8 +37,8 @@ class FrameRecorder final : public RenderDevice {
   void DrawTriangles(int texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void SetBlendMode(BlendMode mode) override { blend_ = mode; }
-  int width() const override { return target_.width(); }
-  int height() const override { return target_.height(); }
+  int width() const override { return width_; }  // the target's, as Begin found it
+  int height() const override { return height_; }
 
  private:
   struct Command {
@@ -61,6 +61,7 @@ class FrameRecorder final : public RenderDevice {
   Frame frame_, previous_;
   std::vector<int> changedTextures_;
   BlendMode blend_ = BlendMode::Alpha;
+  int width_ = 0, height_ = 0;
 };
 
 }  // namespace sprout

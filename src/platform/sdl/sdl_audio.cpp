@@ -61,14 +61,23 @@ void SdlAudioOutput::OpenInBackground() {
   triedInBackground_ = true;
   opening_ = true;
   opened_ = false;
-  opener_ = std::thread([this] {
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        auto* out = static_cast<SdlAudioOutput*>(self);
+        out->OpenDevice();
+        out->opened_ = true;
+        return 0;
+      },
+      "sound opener", this);
+  if (!opener_) {  // no thread: open here, as Open does
     OpenDevice();
     opened_ = true;
-  });
+  }
 }
 
 void SdlAudioOutput::JoinOpener() {
-  if (opener_.joinable()) opener_.join();
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
 }
 
 bool SdlAudioOutput::Poll(AudioSystem& system) {

@@ -14,9 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/audio.h"
+
+struct SDL_Thread;
 
 namespace sprout {
 
@@ -62,7 +63,7 @@ class SdlAudioOutput final : public AudioOutput {
   int rate_ = kRate;
   int channels_ = kChannels;
   std::string error_;
-  std::thread opener_;
+  SDL_Thread* opener_ = nullptr;     // an SDL thread: SDL frees what it keeps per thread
   std::atomic<bool> opened_{false};  // the opener has finished (its results may be read)
   bool opening_ = false;
   bool triedInBackground_ = false;

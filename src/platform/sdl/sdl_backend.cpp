@@ -231,10 +231,9 @@ void SdlBackend::Render(Engine& engine) {
     if (sound_) sound_->OpenInBackground();
     return;
   }
-  SDL_SetRenderTarget(renderer_, frame_);
-  const bool drew = presenter_->Draw(engine);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  const bool drew = presenter_->Draw(engine, [this] { SDL_SetRenderTarget(renderer_, frame_); });
   if (!drew && !exposed_) return;  // the same frame again: nothing to show
+  if (drew) SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   exposed_ = false;
