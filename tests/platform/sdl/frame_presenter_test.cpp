@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -61,7 +62,7 @@ class PresenterTest : public ::testing::Test {
 };
 
 // Taps and drags at random points (a fixed seed), checked between steps of a few frames.
-void Play(PresenterTest& t, Engine& e, std::uint32_t seed, int steps,
+void Play(Engine& e, std::uint32_t seed, int steps,
           const std::function<void(const std::string&)>& check) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<float> x(0, kW), y(0, kH);
@@ -91,7 +92,6 @@ void Play(PresenterTest& t, Engine& e, std::uint32_t seed, int steps,
     check("step " + std::to_string(s));
     if (::testing::Test::HasFatalFailure()) return;
   }
-  (void)t;
 }
 
 TEST_F(PresenterTest, PlayedScenesMatchTheWholeDrawAfterEveryStep) {
@@ -105,7 +105,7 @@ TEST_F(PresenterTest, PlayedScenesMatchTheWholeDrawAfterEveryStep) {
     ASSERT_TRUE(engine.LoadSceneNow(c.scene));
     Frames(2);
     Check("loaded");
-    Play(*this, engine, c.seed, 40, [&](const std::string& when) { Check(when); });
+    Play(engine, c.seed, 40, [&](const std::string& when) { Check(when); });
     if (HasFatalFailure()) return;
   }
   // The run went through every path: frames left alone, redrawn in part and redrawn whole.
