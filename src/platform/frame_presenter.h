@@ -28,6 +28,8 @@ class FramePresenter {
   bool Draw(Engine& engine, const std::function<void()>& beforeDrawing = {});
   // The next Draw draws everything (the device's pixels were lost or drawn over).
   void Invalidate() { whole_ = true; }
+  // Whether the device keeps its pixels between frames (see the constructor).
+  void SetKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
 
   // The device every texture of the drawn frames lives on (give it to TextureCache users).
   RenderDevice& recorder() { return recorder_; }

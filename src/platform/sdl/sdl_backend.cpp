@@ -224,13 +224,16 @@ bool SdlBackend::PrepareFrameTexture() {
 
 void SdlBackend::Render(Engine& engine) {
   if (!PrepareFrameTexture()) {
-    // Without a kept frame the window's buffer holds nothing reliable after a present.
+    // Without a kept frame the window's buffer holds nothing reliable after a present: a
+    // change redraws it whole.
+    presenter_->SetKeepsPixels(false);
     if (exposed_) presenter_->Invalidate();
     if (presenter_->Draw(engine) || exposed_) SDL_RenderPresent(renderer_);
     exposed_ = false;
     if (sound_) sound_->OpenInBackground();
     return;
   }
+  presenter_->SetKeepsPixels(true);
   const bool drew = presenter_->Draw(engine, [this] { SDL_SetRenderTarget(renderer_, frame_); });
   if (!drew && !exposed_) return;  // the same frame again: nothing to show
   if (drew) SDL_SetRenderTarget(renderer_, nullptr);
