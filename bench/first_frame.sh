@@ -1,41 +1,52 @@
 #!/usr/bin/env bash
-# Time from start to the first frame on screen, for Sprout and for a bare SDL window, under a
-# virtual X display. Usage: bench/first_frame.sh [runs]
+# Start to the first frame showing the menu's content, and the peak memory, for Sprout and a
+# bare SDL window in turn, under a virtual X display at 1280x800. Sprout runs with the real
+# sound path: once as the machine has it, once with SDL's file-backed device standing in for
+# a sound card. Prints one row per figure (median, min..max over the runs).
+# Usage: bench/first_frame.sh [runs]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-runs=${1:-5}
-command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1; }
-cmake --preset release >/dev/null && cmake --build --preset release -j "$(nproc)" >/dev/null
-tmp=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-Xvfb :77 -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
-sleep 1
-cat > "$tmp/bare.c" <<'C'
-#include <SDL.h>
-#include <stdio.h>
-int main(void) {
-  Uint64 t0 = SDL_GetPerformanceCounter();
-  SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 800, 0);
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
-  SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
-  printf("%.3f\n", (double)(SDL_GetPerformanceCounter() - t0) / SDL_GetPerformanceFrequency());
-  return 0;
+runs=${1:-7}
+source "$(dirname "$0")/x11/common.sh"
+start_display 77 1280x800
+export DISPLAY=:77
+now() { date +%s.%N; }
+
+# run_sprout LABEL [ENV...]: one start of Sprout to its menu, then a clean quit.
+run_sprout() {
+  local label=$1; shift
+  rm -rf "$tmp/cfg" "$tmp/log"
+  local t0; t0=$(now)
+  env "$@" XDG_CACHE_HOME="$tmp/cache" /usr/bin/time -f %M -o "$tmp/mem" \
+    "$sprout" --config-dir "$tmp/cfg" --log "$tmp/log" &
+  local timer=$!
+  local line
+  line=$(wait_for_line "$tmp/log" "first frame of IntroScene_a shown at" 30) || line=""
+  kill -TERM "$(pgrep -P "$timer")" 2>/dev/null || true
+  wait "$timer" 2>/dev/null || true
+  [ -n "$line" ] || return 0
+  echo "${line##* } - $t0" | bc >>"$tmp/$label.time"
+  tail -1 "$tmp/mem" >>"$tmp/$label.mem"
 }
-C
-cc "$tmp/bare.c" $(pkg-config --cflags --libs sdl2) -o "$tmp/bare"
-for i in $(seq "$runs"); do
-  start=$(date +%s.%N)
-  DISPLAY=:77 "$tmp/bare" >/dev/null
-  bare=$(echo "$(date +%s.%N) - $start" | bc)
-  rm -f "$tmp/log"
-  start=$(date +%s.%N)
-  DISPLAY=:77 SDL_AUDIODRIVER=dummy build/release/sprout --config-dir "$tmp" --log "$tmp/log" &
-  pid=$!
-  until grep -q "first frame" "$tmp/log" 2>/dev/null; do sleep 0.005; done
-  game=$(echo "$(date +%s.%N) - $start" | bc)
-  kill $pid; wait $pid 2>/dev/null || true
-  echo "run $i: bare window ${bare}s, sprout ${game}s"
+
+for _ in $(seq "$runs"); do
+  t0=$(now)
+  stamp=$(/usr/bin/time -f %M -o "$tmp/mem" "$tmp/bare_first")
+  echo "$stamp - $t0" | bc >>"$tmp/bare.time"
+  tail -1 "$tmp/mem" >>"$tmp/bare.mem"
+  run_sprout nodevice
+  run_sprout device SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+done
+
+bare=$(median <"$tmp/bare.time")
+for label in bare nodevice device; do
+  case $label in
+    bare) name="bare SDL window" ;;
+    nodevice) name="Sprout, menu drawn, no sound device" ;;
+    device) name="Sprout, menu drawn, with a sound device" ;;
+  esac
+  [ -s "$tmp/$label.time" ] || { echo "first frame  $name: no frame seen"; continue; }
+  t=$(median <"$tmp/$label.time")
+  printf 'first frame  %-42s %6.3f s (%s)  %.2fx the bare window  peak %5.1f MB\n' "$name" "$t" \
+    "$(minmax <"$tmp/$label.time")" "$(echo "$t / $bare" | bc -l)" \
+    "$(echo "$(median <"$tmp/$label.mem") / 1024" | bc -l)"
 done

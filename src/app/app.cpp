@@ -1,7 +1,10 @@
 #include "app/app.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "app/json_fields.h"
 #include "platform/audio.h"
@@ -60,12 +63,21 @@ int App::RunWindowed() {
   }
   engine_.SetBackend(backend.get());
   engine_.LoadSceneNow(firstScene_);
-  bool first = true;
-  backend->Run(engine_, [&first] {
-    if (first) {
-      first = false;
-      Log::Info("first frame shown");
+  // The scene the coming frame draws: a load completes at the end of a frame, so a scene is
+  // first on screen in the frame after.
+  std::string drawing = engine_.activeSceneName();
+  std::set<std::string> shown;
+  backend->Run(engine_, [&] {
+    if (shown.insert(drawing).second) {
+      // The wall clock lets a benchmark script time the start from outside the process.
+      const double clock =
+          std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+              .count();
+      char stamp[32];
+      std::snprintf(stamp, sizeof stamp, "%.6f", clock);
+      Log::Info("first frame of " + drawing + " shown at " + stamp);
     }
+    drawing = engine_.activeSceneName();
     if (Prefs().dirty()) Prefs().Flush();
   });
   Prefs().Flush();

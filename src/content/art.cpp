@@ -1,14 +1,22 @@
 #include "content/art.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <tuple>
 
 #include "content/asset_paths.h"
 #include "content/image_ops.h"
+#include "platform/cache_folder.h"
+#include "platform/decoder.h"
 #include "platform/log.h"
 
 namespace sprout {
@@ -30,17 +38,183 @@ int Texels(float units, float pixelsPerUnit) {
   return std::max(1, static_cast<int>(std::lround(units * pixelsPerUnit)));
 }
 
-// The image decoder fits the drawing inside the size, keeping its aspect. When that leaves it short
-// in one direction, rasterise it to cover the size instead and stretch it to fit exactly.
+std::optional<std::string> ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The root <svg> tag of a drawing: where it lies in the text and the drawing's own size.
+struct RootTag {
+  std::size_t begin = 0, end = 0;  // the tag's text, "<svg" to its ">"
+  float width = 0, height = 0;
+  bool viewBox = false;
+};
+
+// The value of attribute `name` in `tag`, if present.
+std::optional<std::string> Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1])) ||
+        tag.substr(after, 2) != "=\"")
+      continue;
+    const std::size_t close = tag.find('"', after + 2);
+    if (close == std::string_view::npos) return std::nullopt;
+    return std::string(tag.substr(after + 2, close - after - 2));
+  }
+  return std::nullopt;
+}
+
+std::optional<RootTag> FindRoot(const std::string& text) {
+  RootTag r;
+  for (r.begin = text.find("<svg"); r.begin != std::string::npos;
+       r.begin = text.find("<svg", r.begin + 1))
+    if (r.begin + 4 < text.size() && std::isspace(static_cast<unsigned char>(text[r.begin + 4])))
+      break;
+  if (r.begin == std::string::npos) return std::nullopt;
+  r.end = text.find('>', r.begin);
+  if (r.end == std::string::npos) return std::nullopt;
+  const std::string_view tag(text.data() + r.begin, r.end - r.begin);
+  auto number = [](const std::optional<std::string>& v) {
+    // Plain numbers and pixels only; anything else leaves the size to the viewBox.
+    if (!v) return 0.0f;
+    char* rest = nullptr;
+    const float f = std::strtof(v->c_str(), &rest);
+    return (*rest == 0 || std::strcmp(rest, "px") == 0) && f > 0 ? f : 0.0f;
+  };
+  r.width = number(Attribute(tag, "width"));
+  r.height = number(Attribute(tag, "height"));
+  if (auto box = Attribute(tag, "viewBox")) {
+    float x, y, w, h;
+    std::istringstream in(*box);
+    if (in >> x >> y >> w >> h && w > 0 && h > 0) {
+      r.viewBox = true;
+      if (r.width == 0 || r.height == 0) r.width = w, r.height = h;
+    }
+  }
+  if (r.width <= 0 || r.height <= 0) return std::nullopt;
+  return r;
+}
+
+// The drawing with its own size set to `width` × `height` and its content stretched to fill
+// it, so that it is rasterised at that size in one pass.
+std::string Stretched(const std::string& text, const RootTag& root, int width, int height) {
+  std::string tag = text.substr(root.begin, root.end - root.begin);
+  for (const char* name : {"width", "height", "preserveAspectRatio"})
+    if (auto v = Attribute(tag, name)) {
+      const std::string attr = std::string(name) + "=\"" + *v + "\"";
+      const std::size_t at = tag.find(" " + attr);
+      if (at != std::string::npos) tag.erase(at, attr.size() + 1);
+    }
+  std::ostringstream extra;
+  extra << " width=\"" << width << "\" height=\"" << height << "\" preserveAspectRatio=\"none\"";
+  if (!root.viewBox) extra << " viewBox=\"0 0 " << root.width << ' ' << root.height << '"';
+  tag += extra.str();
+  return text.substr(0, root.begin) + tag + text.substr(root.end);
+}
+
+// Whether the image decoder, fitting the drawing inside `width` × `height` with its aspect
+// kept, fills that size exactly (it rounds the scaled sides up).
+bool FitsExactly(const RootTag& root, int width, int height) {
+  const float scale =
+      std::min(static_cast<float>(width) / root.width, static_cast<float>(height) / root.height);
+  return static_cast<int>(std::ceil(root.width * scale)) == width &&
+         static_cast<int>(std::ceil(root.height * scale)) == height;
+}
+
+// --- The cache folder ------------------------------------------------------------------------
+// A drawing made once is kept as raw texels under the cache folder, named by its file name,
+// size and the hash of its text, so an edited drawing is made afresh.
+
+constexpr char kMagic[4] = {'S', 'A', 'R', '1'};
+
+std::uint64_t Hash(const std::string& text) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+std::filesystem::path Kept(const std::string& path, const std::string& text, int w, int h) {
+  const std::filesystem::path folder = CacheFolder();
+  if (folder.empty()) return {};
+  char name[96];
+  std::snprintf(name, sizeof name, "-%dx%d-%016llx.texels", w, h,
+                static_cast<unsigned long long>(Hash(text)));
+  return folder / "art" / (std::filesystem::path(path).stem().string() + name);
+}
+
+std::shared_ptr<Texture> ReadKept(const std::filesystem::path& file, int w, int h) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return nullptr;
+  char magic[4];
+  std::int32_t size[2];
+  if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 ||
+      !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != w || size[1] != h)
+    return nullptr;
+  auto t = Texture::Create(w, h);
+  const auto bytes = static_cast<std::streamsize>(w) * h * 4;
+  if (!in.read(reinterpret_cast<char*>(t->rgba()), bytes)) return nullptr;
+  return t;
+}
+
+void Keep(const std::filesystem::path& file, const Texture& t) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  // Written aside and renamed: another start never reads half a file.
+  const std::filesystem::path part = file.string() + ".new";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    const std::int32_t size[2] = {t.width(), t.height()};
+    out.write(kMagic, 4);
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(t.rgba()),
+              static_cast<std::streamsize>(t.width()) * t.height() * 4);
+    if (!out) {
+      Log::Once("art:cache", "art: cannot keep drawings in " + file.parent_path().string());
+      out.close();
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, file, ec);
+  if (ec) std::filesystem::remove(part, ec);
+}
+
+std::shared_ptr<Texture> Decode(const std::string& path, const std::string& text, int width,
+                                int height) {
+  Decoder* decoder = CurrentDecoder();
+  if (!decoder) return nullptr;
+  std::string error;
+  auto t = decoder->LoadSvgText(text, path, width, height, error);
+  if (!t) Log::Error("art: cannot rasterise " + path + ": " + error);
+  return t;
+}
+
+// Rasterises the drawing once, at the size it is drawn: stretched when its aspect differs.
 std::shared_ptr<Texture> Rasterise(const std::string& path, int width, int height) {
-  auto t = Texture::LoadSvg(path, width, height);  // logs its own failure
-  if (!t || width == 0 || height == 0) return t;
-  if (t->width() == width && t->height() == height) return t;
-  const bool wider =
-      static_cast<long>(width) * t->height() > static_cast<long>(height) * t->width();
-  auto cover = wider ? Texture::LoadSvg(path, width, 0) : Texture::LoadSvg(path, 0, height);
-  if (!cover) return nullptr;
-  return ResizeArea(*cover, width, height);
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) {
+    Log::Error("art: cannot read " + path);
+    return nullptr;
+  }
+  const std::optional<RootTag> root = FindRoot(*text);
+  if (width == 0 || height == 0 || !root) {
+    auto t = Decode(path, *text, width, height);
+    if (t && width > 0 && height > 0 && (t->width() != width || t->height() != height))
+      return ResizeArea(*t, width, height);  // a drawing without a size of its own
+    return t;
+  }
+  const std::filesystem::path kept = Kept(path, *text, width, height);
+  if (!kept.empty())
+    if (auto t = ReadKept(kept, width, height)) return t;
+  auto t = FitsExactly(*root, width, height)
+               ? Decode(path, *text, width, height)
+               : Decode(path, Stretched(*text, *root, width, height), width, height);
+  if (t && (t->width() != width || t->height() != height)) t = ResizeArea(*t, width, height);
+  if (t && !kept.empty()) Keep(kept, *t);
+  return t;
 }
 
 }  // namespace

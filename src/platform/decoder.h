@@ -40,6 +40,14 @@ class Decoder {
   // An SVG file rasterised at `width` × `height` (one of them 0 keeps the aspect).
   virtual std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height,
                                            std::string& error) = 0;
+  // SVG text rasterised as LoadSvg rasterises a file, named `name`. Null with a reason in
+  // `error` (also when this decoder reads SVG files only).
+  virtual std::shared_ptr<Texture> LoadSvgText(const std::string& svg, const std::string& name,
+                                               int width, int height, std::string& error) {
+    (void)svg, (void)name, (void)width, (void)height;
+    error = "this decoder reads SVG files only";
+    return nullptr;
+  }
   // A font file opened at `pixels`; null with a reason in `error`.
   virtual std::unique_ptr<FontFace> OpenFont(const std::string& path, int pixels,
                                              std::string& error) = 0;

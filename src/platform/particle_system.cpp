@@ -189,10 +189,10 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     vertices_.push_back({{c.x + h, c.y - h}, {1, 0}, col});
     vertices_.push_back({{c.x + h, c.y + h}, {1, 1}, col});
     vertices_.push_back({{c.x - h, c.y + h}, {0, 1}, col});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 3, 1, 2, 3}) indices_.push_back(base + i);  // see sprite_renderer.cpp
   }
-  ctx.device.DrawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+  ctx.Draw(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+           static_cast<int>(indices_.size()));
 }
 
 Rect ParticleSystem::bounds() const {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 
 #include "platform/math.h"
 
@@ -10,6 +12,15 @@ namespace sprout {
 
 // How drawn pixels combine with what is already there.
 enum class BlendMode { Alpha, Additive };
+
+// A rectangle of whole pixels, origin at the top left.
+struct ScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool Overlaps(const ScreenRect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
+};
 
 struct Vertex {
   Vec2 position;  // screen pixels, origin at the top left
@@ -26,12 +37,21 @@ class RenderDevice {
   // Replaces all texels; `rgba` holds width × height pixels, row-major from the top row.
   virtual void UpdateTexture(int id, const std::uint8_t* rgba) = 0;
   virtual void DestroyTexture(int id) = 0;
+  // Sets every pixel (inside Redraw, every pixel it may change) to `c`.
   virtual void Clear(Color c) = 0;
   // Draws `indexCount` indices into `vertices` as triangles; texture 0 draws plain colour.
   virtual void DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) = 0;
   // Blending for the draws that follow; Graphics resets it to Alpha before each renderer.
   virtual void SetBlendMode(BlendMode) {}
+  // Redraws only the regions `rects` of what the device shows: `draw(area)` clears and draws
+  // (at least) the draws that touch `area`, and afterwards every pixel inside the regions is
+  // as if the whole frame had been drawn, every pixel outside as it was. False when the device
+  // cannot (then `draw` was not called).
+  virtual bool Redraw(std::span<const ScreenRect> /*rects*/,
+                      const std::function<void(const ScreenRect& area)>& /*draw*/) {
+    return false;
+  }
   virtual int width() const = 0;
   virtual int height() const = 0;
 };

@@ -6,6 +6,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/render_device.h"
+#include "platform/texture.h"
 
 namespace sprout {
 
@@ -39,6 +40,24 @@ Vec2 DrawContext::ToScreen(Vec3 world) const {
 
 float DrawContext::PixelsPerUnit() const {
   return static_cast<float>(device.height()) / (2.0f * camera.orthographicSize);
+}
+
+void DrawContext::Draw(int texture, const Vertex* v, int vertexCount, const int* indices,
+                       int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  bool seen = false;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 0; i < vertexCount; ++i) {
+    seen |= ToByte(v[i].color.a) != 0;
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  // A pixel is covered when its centre is inside: nothing beyond an edge reaches one.
+  const auto w = static_cast<float>(device.width()), h = static_cast<float>(device.height());
+  if (!seen || maxX <= 0 || maxY <= 0 || minX >= w || minY >= h) return;
+  device.DrawTriangles(texture, v, vertexCount, indices, indexCount);
 }
 
 Renderer::Renderer() : sequence_(++g_sequence) {}

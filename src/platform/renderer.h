@@ -15,6 +15,7 @@ namespace sprout {
 
 class Camera;
 class RenderDevice;
+struct Vertex;
 
 // Named drawing layers, back to front.
 namespace SortingLayer {
@@ -37,6 +38,10 @@ struct DrawContext {
   const Camera& camera;
   Vec2 ToScreen(Vec3 world) const;  // top-left origin pixels
   float PixelsPerUnit() const;      // device pixels per world unit
+  // Hands the triangles to the device unless they cannot change a pixel: every vertex fully
+  // transparent, or all of them beyond one edge of the screen.
+  void Draw(int texture, const Vertex* vertices, int vertexCount, const int* indices,
+            int indexCount);
 };
 
 class Renderer : public Component {

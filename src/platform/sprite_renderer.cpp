@@ -85,9 +85,12 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i)
     v[i] = {ctx.ToScreen(m.MultiplyPoint(Vec3(corners[i]))), uvs[i], tint};
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // Split along the corner 1 to corner 3 diagonal: SDL's software renderer recognises such a
+  // pair of triangles as a rectangle and copies an unrotated sprite instead of filling it
+  // texel by texel.
+  static constexpr int kIndices[6] = {0, 1, 3, 1, 2, 3};
   ctx.device.SetBlendMode(blend);
-  ctx.device.DrawTriangles(texture, v, 4, kIndices, 6);
+  ctx.Draw(texture, v, 4, kIndices, 6);
 }
 
 }  // namespace sprout

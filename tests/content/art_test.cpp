@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "content/asset_paths.h"
 #include "content/texel_stats.h"
+#include "platform/decoder.h"
 #include "platform/log.h"
 
 namespace sprout {
@@ -120,6 +122,105 @@ TEST_F(AssetsOverride, TheEnvironmentChoosesTheAssetsFolder) {
   ::unsetenv("SPROUT_ASSETS");
   EXPECT_NE(AssetsDir(), dir_.string());
   EXPECT_TRUE(std::filesystem::exists(AssetsDir() + "/art/tile.svg"));
+}
+
+// Counts the rasterisations behind the installed decoder.
+class CountingDecoder final : public Decoder {
+ public:
+  explicit CountingDecoder(Decoder& inner) : inner_(inner) {}
+  std::shared_ptr<Texture> LoadImage(const std::string& path, std::string& error) override {
+    return inner_.LoadImage(path, error);
+  }
+  std::shared_ptr<Texture> LoadSvg(const std::string& path, int w, int h,
+                                   std::string& error) override {
+    ++rasterised;
+    return inner_.LoadSvg(path, w, h, error);
+  }
+  std::shared_ptr<Texture> LoadSvgText(const std::string& svg, const std::string& name, int w,
+                                       int h, std::string& error) override {
+    ++rasterised;
+    return inner_.LoadSvgText(svg, name, w, h, error);
+  }
+  std::unique_ptr<FontFace> OpenFont(const std::string& path, int pixels,
+                                     std::string& error) override {
+    return inner_.OpenFont(path, pixels, error);
+  }
+  int rasterised = 0;
+
+ private:
+  Decoder& inner_;
+};
+
+// A drawing of its own, a cache folder of its own, and a decoder that counts.
+class ArtMaking : public AssetsOverride {
+ protected:
+  void SetUp() override {
+    AssetsOverride::SetUp();
+    cache_ = dir_ / "cache";
+    ::setenv("XDG_CACHE_HOME", cache_.c_str(), 1);
+    counting_ = std::make_unique<CountingDecoder>(*CurrentDecoder());
+    previous_ = CurrentDecoder();
+    SetDecoder(counting_.get());
+    ClearArtCache();
+  }
+  void TearDown() override {
+    SetDecoder(previous_);
+    ClearArtCache();
+    ::unsetenv("XDG_CACHE_HOME");
+    AssetsOverride::TearDown();
+  }
+  int kept() const {
+    std::error_code ec;
+    int n = 0;
+    for (auto it = std::filesystem::directory_iterator(cache_ / "sprout" / "art", ec);
+         !ec && it != std::filesystem::directory_iterator(); ++it)
+      ++n;
+    return n;
+  }
+  std::filesystem::path cache_;
+  std::unique_ptr<CountingDecoder> counting_;
+  Decoder* previous_ = nullptr;
+};
+
+TEST_F(ArtMaking, AnotherAspectIsStretchedInOnePassAtTheDrawnSize) {
+  struct Case {
+    int w, h;
+  };
+  for (const Case& c : {Case{40, 20}, Case{20, 40}, Case{30, 30}, Case{33, 17}}) {
+    counting_->rasterised = 0;
+    auto t = ArtTexture("dot", c.w, c.h);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), c.w);
+    EXPECT_EQ(t->height(), c.h);
+    EXPECT_EQ(counting_->rasterised, 1) << c.w << "x" << c.h;
+    // The circle (radius 0.4 of the drawing) stretched with it: red at 0.15 of either side.
+    EXPECT_GT(t->GetPixel(c.w * 15 / 100 + 1, c.h / 2).r, 0.8f) << c.w << "x" << c.h;
+    EXPECT_GT(t->GetPixel(c.w / 2, c.h * 15 / 100 + 1).a, 0.8f) << c.w << "x" << c.h;
+    EXPECT_LT(t->GetPixel(0, 0).a, 0.1f);
+  }
+}
+
+TEST_F(ArtMaking, ADrawingMadeOnceIsReadBackFromTheCacheFolderUntilItChanges) {
+  auto first = ArtTexture("dot", 40, 20);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(kept(), 1);
+  ClearArtCache();  // as a new start
+  counting_->rasterised = 0;
+  auto again = ArtTexture("dot", 40, 20);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(counting_->rasterised, 0);
+  ASSERT_EQ(again->width(), 40);
+  EXPECT_EQ(std::memcmp(first->rgba(), again->rgba(), 40 * 20 * 4), 0);
+
+  std::ofstream(dir_ / "art" / "dot.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+         "<rect width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>";
+  ClearArtCache();
+  auto edited = ArtTexture("dot", 40, 20);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(counting_->rasterised, 1);
+  EXPECT_GT(edited->GetPixel(0, 0).b, 0.9f);
+  EXPECT_EQ(kept(), 2);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/headless/headless_backend.h"
 
 #include "platform/engine.h"
-#include "platform/graphics.h"
+#include "platform/frame_presenter.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_offscreen.h"
 
@@ -28,7 +28,8 @@ bool HeadlessBackend::Screenshot(Engine& engine, const std::string& path, std::s
       return false;
     }
   }
-  Graphics::Render(engine, target_->device());
+  if (!presenter_) presenter_ = std::make_unique<FramePresenter>(target_->device(), true);
+  presenter_->Draw(engine);  // what changed since the last picture
   if (!target_->SavePng(path)) {
     error = target_->error();
     return false;

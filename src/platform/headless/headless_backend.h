@@ -12,6 +12,7 @@
 
 namespace sprout {
 
+class FramePresenter;
 class OffscreenTarget;
 
 class HeadlessBackend : public Backend {
@@ -33,6 +34,7 @@ class HeadlessBackend : public Backend {
  private:
   int width_, height_;
   std::unique_ptr<OffscreenTarget> target_;
+  std::unique_ptr<FramePresenter> presenter_;  // declared after the target: destroyed first
   std::vector<std::string> urls_;
 };
 

@@ -7,15 +7,11 @@
 namespace sprout {
 
 SdlAudioOutput::~SdlAudioOutput() {
+  JoinOpener();
   Close();
 }
 
-bool SdlAudioOutput::Open(AudioSystem& system) {
-  if (device_) return true;
-  if (system.output()) {  // two devices mixing the same voices would race each other
-    error_ = "the audio system already has an output";
-    return false;
-  }
+bool SdlAudioOutput::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return false;
@@ -33,19 +29,78 @@ bool SdlAudioOutput::Open(AudioSystem& system) {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device_ == 0) {
+    // SDL's audio part stays up: shutting it down waits for its device-watching thread, which
+    // sleeps in steps of 100 ms, and the program would wait with it.
     error_ = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   rate_ = have.freq;
   channels_ = have.channels;
+  return true;
+}
+
+void SdlAudioOutput::Attach(AudioSystem& system) {
   system_ = &system;
   system.SetOutput(this);  // the device is still paused: nothing mixes yet
   SDL_PauseAudioDevice(device_, 0);
+}
+
+bool SdlAudioOutput::Open(AudioSystem& system) {
+  if (device_) return true;
+  if (system.output()) {  // two devices mixing the same voices would race each other
+    error_ = "the audio system already has an output";
+    return false;
+  }
+  if (opening_ || !OpenDevice()) return false;
+  Attach(system);
+  return true;
+}
+
+void SdlAudioOutput::OpenInBackground() {
+  if (triedInBackground_ || opening_ || device_) return;
+  triedInBackground_ = true;
+  opening_ = true;
+  opened_ = false;
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        auto* out = static_cast<SdlAudioOutput*>(self);
+        out->OpenDevice();
+        out->opened_ = true;
+        return 0;
+      },
+      "sound opener", this);
+  if (!opener_) {  // no thread: open here, as Open does
+    OpenDevice();
+    opened_ = true;
+  }
+}
+
+void SdlAudioOutput::JoinOpener() {
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+}
+
+bool SdlAudioOutput::Poll(AudioSystem& system) {
+  if (!opening_) return system_ != nullptr;
+  if (!opened_) return false;
+  JoinOpener();
+  opening_ = false;
+  if (device_ == 0) {
+    Log::Once("sound-off", "Sound is off: no audio device could be opened (" + error_ + ")");
+    return false;
+  }
+  if (system.output()) {
+    error_ = "the audio system already has an output";
+    Close();
+    return false;
+  }
+  Attach(system);
   return true;
 }
 
 void SdlAudioOutput::Close() {
+  JoinOpener();
+  opening_ = false;
   if (!device_) return;
   SDL_CloseAudioDevice(device_);  // returns once the callback can no longer run
   device_ = 0;

@@ -7,8 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/graphics.h"
+#include "platform/frame_presenter.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_render_device.h"
@@ -61,7 +62,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
-  b->sound_ = StartSdlAudio();
+  b->presenter_ =
+      std::make_unique<FramePresenter>(*b->device_, SDL_RenderTargetSupported(b->renderer_));
+  // The sound device opens beside the first frames (see Render), not before them.
+  b->sound_ = std::make_unique<SdlAudioOutput>();
   return b;
 }
 
@@ -70,7 +74,9 @@ SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() {
   if (sound_) sound_->Close();
   sound_.reset();
+  presenter_.reset();
   device_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -114,6 +120,7 @@ void SdlBackend::PollEvents(Engine& engine) {
     int status;
     it = waitpid(*it, &status, WNOHANG) != 0 ? children_.erase(it) : it + 1;
   }
+  if (sound_) sound_->Poll(Audio());
   InputState& in = engine.input();
   int dw, dh;
   DrawableSize(dw, dh);
@@ -178,6 +185,10 @@ void SdlBackend::PollEvents(Engine& engine) {
         break;
       }
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          exposed_ = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           // A finger or button held when the window loses focus would never be released.
           for (auto& [sdl, ours] : fingers_) in.FingerUp(ours, true);
@@ -192,9 +203,44 @@ void SdlBackend::PollEvents(Engine& engine) {
   }
 }
 
+bool SdlBackend::PrepareFrameTexture() {
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  int w, h;
+  DrawableSize(w, h);
+  if (frame_ && w == frameW_ && h == frameH_) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameW_ = w;
+  frameH_ = h;
+  presenter_->Invalidate();
+  if (!frame_) {
+    Log::Once("sdl-frame-texture", "sdl: drawing every frame whole (no frame texture: " +
+                                       std::string(SDL_GetError()) + ")");
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
 void SdlBackend::Render(Engine& engine) {
-  Graphics::Render(engine, *device_);
+  if (!PrepareFrameTexture()) {
+    // Without a kept frame the window's buffer holds nothing reliable after a present: a
+    // change redraws it whole.
+    presenter_->SetKeepsPixels(false);
+    if (exposed_) presenter_->Invalidate();
+    if (presenter_->Draw(engine) || exposed_) SDL_RenderPresent(renderer_);
+    exposed_ = false;
+    if (sound_) sound_->OpenInBackground();
+    return;
+  }
+  presenter_->SetKeepsPixels(true);
+  const bool drew = presenter_->Draw(engine, [this] { SDL_SetRenderTarget(renderer_, frame_); });
+  if (!drew && !exposed_) return;  // the same frame again: nothing to show
+  if (drew) SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  exposed_ = false;
+  if (sound_) sound_->OpenInBackground();  // once the first frame is on screen
 }
 
 void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {

@@ -13,10 +13,12 @@
 #include "platform/math.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace sprout {
 
+class FramePresenter;
 class SdlAudioOutput;
 class SdlRenderDevice;
 
@@ -47,9 +49,17 @@ class SdlBackend final : public DisplayBackend {
   Vec2 ToPixels(float windowX, float windowY) const;
   int FingerFor(std::int64_t sdlFinger, bool allocate);
 
+  // The texture frames are drawn into (kept between frames, so a frame redraws only what
+  // changed), sized to the drawable area; null when the renderer cannot draw into textures.
+  bool PrepareFrameTexture();
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;
+  int frameW_ = 0, frameH_ = 0;
+  bool exposed_ = true;  // the window's pixels need the frame again
   std::unique_ptr<SdlRenderDevice> device_;
+  std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SdlAudioOutput> sound_;
   std::map<std::int64_t, int> fingers_;  // SDL's finger ids to ours
   bool mouseFinger_ = false;

@@ -52,14 +52,13 @@ class SdlImageDecoder final : public Decoder {
 
   std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height,
                                    std::string& error) override {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-      error = SDL_GetError();
-      return nullptr;
-    }
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return Take(s, path, error);
+    return Rasterise(SDL_RWFromFile(path.c_str(), "rb"), path, width, height, error);
+  }
+
+  std::shared_ptr<Texture> LoadSvgText(const std::string& svg, const std::string& name, int width,
+                                       int height, std::string& error) override {
+    return Rasterise(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), name, width,
+                     height, error);
   }
 
   std::unique_ptr<FontFace> OpenFont(const std::string& path, int pixels,
@@ -77,6 +76,17 @@ class SdlImageDecoder final : public Decoder {
   }
 
  private:
+  static std::shared_ptr<Texture> Rasterise(SDL_RWops* rw, const std::string& name, int width,
+                                            int height, std::string& error) {
+    if (!rw) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return Take(s, name, error);
+  }
+
   static std::shared_ptr<Texture> Take(SDL_Surface* s, const std::string& name,
                                        std::string& error) {
     if (!s) {

@@ -1,9 +1,11 @@
 #include "platform/sdl/sdl_offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include <cstring>
 
 #include "platform/log.h"
+#include "platform/sdl/png_file.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/texture.h"
 
@@ -46,11 +48,11 @@ bool OffscreenTarget::SavePng(const std::string& path) {
     error_ = "cannot write " + path + ": no surface";
     return false;
   }
-  if (IMG_SavePNG(s, path.c_str()) != 0) {
-    error_ = "cannot write " + path + ": " + IMG_GetError();  // the caller reports it
-    return false;
-  }
-  return true;
+  SDL_LockSurface(s);
+  bool ok = WritePng(path, static_cast<const std::uint8_t*>(s->pixels), s->w, s->h, s->pitch,
+                     error_);  // the caller reports a failure
+  SDL_UnlockSurface(s);
+  return ok;
 }
 
 Color OffscreenTarget::ReadPixel(int x, int y) {
@@ -62,6 +64,25 @@ Color OffscreenTarget::ReadPixel(int x, int y) {
   Color c{FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
   SDL_UnlockSurface(s);
   return c;
+}
+
+}  // namespace sprout
+
+namespace sprout {
+
+std::vector<std::uint8_t> OffscreenTarget::Pixels() {
+  SDL_Surface* s = surface();
+  if (!s) return {};
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) *
+                                4);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(
+        out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) * 4,
+        static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+        static_cast<std::size_t>(s->w) * 4);
+  SDL_UnlockSurface(s);
+  return out;
 }
 
 }  // namespace sprout

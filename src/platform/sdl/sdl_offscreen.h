@@ -3,8 +3,10 @@
 // the headless backend, tests and benchmarks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/render_device.h"
@@ -33,6 +35,8 @@ class OffscreenTarget {
   bool SavePng(const std::string& path);
   // The pixel at (x, y), origin at the top left as for the device; clear outside.
   Color ReadPixel(int x, int y);
+  // Every pixel's bytes R, G, B, A, rows from the top, width × 4 bytes a row.
+  std::vector<std::uint8_t> Pixels();
 
  private:
   // The pixels drawn so far, after every queued draw has landed.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log.h"
@@ -23,6 +24,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
     : renderer_(renderer), scratch_(std::make_unique<Scratch>()) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
+  if (redrawLayer_) SDL_DestroyTexture(redrawLayer_);
   for (Slot& s : slots_)
     if (s.texture) SDL_DestroyTexture(s.texture);
 }
@@ -68,7 +70,65 @@ void SdlRenderDevice::DestroyTexture(int id) {
 
 void SdlRenderDevice::Clear(Color c) {
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-  SDL_RenderClear(renderer_);
+  if (clip_.empty()) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // SDL_RenderClear ignores the clip rectangle; a rectangle written without blending does not.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects,
+                             const std::function<void(const ScreenRect& area)>& draw) {
+  if (rects.empty()) return true;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  if (!(info.flags & SDL_RENDERER_SOFTWARE)) {
+    // A GPU's scissor test leaves every pixel inside exactly as an unclipped draw makes it.
+    for (const ScreenRect& r : rects) {
+      const SDL_Rect sr{r.x, r.y, r.width, r.height};
+      if (SDL_RenderSetClipRect(renderer_, &sr) != 0) {
+        clip_ = {};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return false;  // the caller then draws everything
+      }
+      clip_ = r;
+      draw(r);
+    }
+    clip_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  const int w = width(), h = height();
+  if (!redrawLayer_ || layerW_ != w || layerH_ != h) {
+    if (redrawLayer_) SDL_DestroyTexture(redrawLayer_);
+    redrawLayer_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    layerW_ = w;
+    layerH_ = h;
+    if (!redrawLayer_) return false;
+    SDL_SetTextureBlendMode(redrawLayer_, SDL_BLENDMODE_NONE);
+  }
+  ScreenRect all = rects[0];
+  for (const ScreenRect& r : rects) {
+    const int x1 = std::max(all.x + all.width, r.x + r.width);
+    const int y1 = std::max(all.y + all.height, r.y + r.height);
+    all.x = std::min(all.x, r.x);
+    all.y = std::min(all.y, r.y);
+    all.width = x1 - all.x;
+    all.height = y1 - all.y;
+  }
+  SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, redrawLayer_) != 0) return false;
+  draw(all);  // unclipped: every draw lands as in a whole frame
+  SDL_SetRenderTarget(renderer_, shown);
+  for (const ScreenRect& r : rects) {
+    const SDL_Rect sr{r.x, r.y, r.width, r.height};
+    SDL_RenderCopy(renderer_, redrawLayer_, &sr, &sr);  // same size: a plain copy
+  }
+  return true;
 }
 
 void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int vertexCount,

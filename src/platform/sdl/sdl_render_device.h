@@ -27,6 +27,10 @@ class SdlRenderDevice : public RenderDevice {
   void DrawTriangles(int texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void SetBlendMode(BlendMode mode) override { blend_ = mode; }
+  // Software renderers draw into a scratch texture and copy the regions (SDL's clipped,
+  // scaled copies sample other texels than unclipped ones); GPU renderers draw clipped.
+  bool Redraw(std::span<const ScreenRect> rects,
+              const std::function<void(const ScreenRect& area)>& draw) override;
   int width() const override;  // the renderer's output size
   int height() const override;
   // Number of live textures (tests).
@@ -47,6 +51,9 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<int> free_;             // ids of empty slots
   std::unique_ptr<Scratch> scratch_;  // vertices in SDL's form, kept between draws
   BlendMode blend_ = BlendMode::Alpha;
+  ScreenRect clip_;                     // empty: none
+  SDL_Texture* redrawLayer_ = nullptr;  // the software renderer's redraws
+  int layerW_ = 0, layerH_ = 0;
 };
 
 }  // namespace sprout

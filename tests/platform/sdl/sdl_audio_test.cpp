@@ -62,5 +62,51 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
   EXPECT_EQ(audio.plays().size(), 1u);
 }
 
+// Polls as the frame loop does, until the opening thread has finished.
+bool PollUntilSettled(SdlAudioOutput& out, AudioSystem& audio) {
+  for (int i = 0; i < 500; ++i) {
+    if (out.Poll(audio)) return true;
+    SDL_Delay(2);
+  }
+  return false;
+}
+
+TEST_F(SdlAudioTest, OpenedInTheBackgroundTheDeviceJoinsAtAPollOnly) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioSystem audio;
+  SdlAudioOutput out;
+  out.OpenInBackground();
+  EXPECT_EQ(audio.output(), nullptr) << "attached on the polling thread, not the opening one";
+  if (!PollUntilSettled(out, audio)) GTEST_SKIP() << "no SDL audio here: " << out.error();
+  EXPECT_EQ(audio.output(), &out);
+  EXPECT_GT(out.sampleRate(), 0);
+  out.OpenInBackground();  // once only
+  EXPECT_TRUE(out.Poll(audio));
+  out.Close();
+  EXPECT_EQ(audio.output(), nullptr);
+}
+
+TEST_F(SdlAudioTest, WithoutADeviceTheBackgroundOpenSaysSoOnceAndLeavesTheSystemSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  Log::Clear();
+  AudioSystem audio;
+  {
+    SdlAudioOutput out;
+    out.OpenInBackground();
+    EXPECT_FALSE(PollUntilSettled(out, audio));
+    EXPECT_FALSE(out.Poll(audio));
+    EXPECT_EQ(audio.output(), nullptr);
+  }
+  {
+    SdlAudioOutput out;  // dropped while it may still be opening
+    out.OpenInBackground();
+  }
+  EXPECT_EQ(audio.output(), nullptr);
+  int said = 0;
+  for (const std::string& line : Log::All())
+    if (line.starts_with("Sound is off")) ++said;
+  EXPECT_EQ(said, 1);
+}
+
 }  // namespace
 }  // namespace sprout

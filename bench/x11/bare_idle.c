@@ -1,0 +1,23 @@
+/* The floor for an idle window: a bare SDL window that draws only when the system asks
+   (exposed, resized) and otherwise sleeps in SDL_WaitEvent. */
+#include <SDL.h>
+
+int main(void) {
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 800, SDL_WINDOW_RESIZABLE);
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  int redraw = 1;
+  for (;;) {
+    if (redraw) {
+      SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
+      SDL_RenderClear(r);
+      SDL_RenderPresent(r);
+      redraw = 0;
+    }
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e) || e.type == SDL_QUIT) break;
+    if (e.type == SDL_WINDOWEVENT) redraw = 1;
+  }
+  SDL_Quit();
+  return 0;
+}

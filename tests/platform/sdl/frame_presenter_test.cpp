@@ -1,0 +1,145 @@
+// Drawing only what changed shows exactly the pixels of drawing everything: real scenes played
+// by scripted touches, compared pixel for pixel after every step.
+#include "platform/frame_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/sdl/sdl_offscreen.h"
+#include "platform/sprite_renderer.h"
+#include "platform/texture.h"
+#include "scenes/scene_catalog.h"
+
+namespace sprout {
+namespace {
+
+constexpr int kW = 480, kH = 300;
+constexpr double kFrame = 1.0 / 30.0;
+
+struct Counts {
+  int skipped = 0, clipped = 0, whole = 0;
+};
+
+class PresenterTest : public ::testing::Test {
+ protected:
+  PresenterTest() : kept(kW, kH), fresh(kW, kH), presenter(kept.device(), true) {
+    RegisterScenes();
+    engine.SetScreenSize(kW, kH);
+  }
+
+  // Brings the kept surface up to date and compares it with the frame drawn whole.
+  void Check(const std::string& when) {
+    const bool drew = presenter.Draw(engine);
+    counts.skipped += drew ? 0 : 1;
+    counts.clipped += drew && !presenter.drewWhole() ? 1 : 0;
+    counts.whole += drew && presenter.drewWhole() ? 1 : 0;
+    Graphics::Render(engine, fresh.device());
+    const std::vector<std::uint8_t> a = kept.Pixels(), b = fresh.Pixels();
+    ASSERT_EQ(a.size(), b.size());
+    std::size_t differing = 0, first = a.size();
+    for (std::size_t i = 0; i < a.size(); i += 4)
+      if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3]) {
+        ++differing;
+        first = std::min(first, i / 4);
+      }
+    ASSERT_EQ(differing, 0u) << when << ": first at x " << first % kW << ", y " << first / kW;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Frame(kFrame);
+  }
+
+  Engine engine;
+  OffscreenTarget kept, fresh;
+  FramePresenter presenter;
+  Counts counts;
+};
+
+// Taps and drags at random points (a fixed seed), checked between steps of a few frames.
+void Play(Engine& e, std::uint32_t seed, int steps,
+          const std::function<void(const std::string&)>& check) {
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<float> x(0, kW), y(0, kH);
+  std::uniform_int_distribution<int> wait(0, 6), kind(0, 3);
+  for (int s = 0; s < steps; ++s) {
+    const Vec2 from{x(rng), y(rng)};
+    switch (kind(rng)) {
+      case 0:  // a tap
+        e.input().FingerDown(0, from);
+        e.Frame(kFrame);
+        e.input().FingerUp(0);
+        break;
+      case 1: {  // a drag up from the bottom (the rail) to anywhere
+        const Vec2 start{from.x, kH * 0.08f}, end{x(rng), y(rng)};
+        e.input().FingerDown(0, start);
+        for (int k = 1; k <= 8; ++k) {
+          e.Frame(kFrame);
+          e.input().FingerMove(0, start + (end - start) * (static_cast<float>(k) / 8));
+        }
+        e.input().FingerUp(0);
+        break;
+      }
+      default:  // nobody touches
+        break;
+    }
+    for (int k = wait(rng); k >= 0; --k) e.Frame(kFrame);
+    check("step " + std::to_string(s));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+TEST_F(PresenterTest, PlayedScenesMatchTheWholeDrawAfterEveryStep) {
+  struct Case {
+    const char* scene;
+    std::uint32_t seed;
+  };
+  for (const Case& c : {Case{"IntroScene_a", 3}, Case{"Add_level1_a", 5}, Case{"BoardDemo_a", 9},
+                        Case{"Sub_level4_a", 11}}) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_TRUE(engine.LoadSceneNow(c.scene));
+    Frames(2);
+    Check("loaded");
+    Play(engine, c.seed, 40, [&](const std::string& when) { Check(when); });
+    if (HasFatalFailure()) return;
+  }
+  // The run went through every path: frames left alone, redrawn in part and redrawn whole.
+  EXPECT_GT(counts.clipped, 0);
+  EXPECT_GT(counts.whole, 0);
+}
+
+TEST_F(PresenterTest, AFrameLikeTheLastIsNotDrawnAndATexelWriteIs) {
+  engine.LoadSceneNow("Add_level1_a");
+  Frames(60);
+  presenter.Draw(engine);
+  // A still scene: a sprite whose texture is written to, as a finger tracing a letter does.
+  auto texture = Texture::Create(16, 16, Color::White());
+  GameObject* o = engine.CreateObject("mask");
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = Sprite::Create(texture, {0.5f, 0.5f}, 16);
+  r->sortingOrder = 1000;
+  Frames(1);
+  EXPECT_TRUE(presenter.Draw(engine));
+  texture->SetPixel(3, 3, Color{1, 0, 0, 1});
+  Frames(1);
+  EXPECT_FALSE(presenter.Draw(engine)) << "written but not applied: nothing shows yet";
+  texture->Apply();
+  Frames(1);
+  EXPECT_TRUE(presenter.Draw(engine));
+  EXPECT_FALSE(presenter.drewWhole());
+  Check("after the write");
+  r->color = Color{1, 1, 1, 0};
+  Frames(1);
+  Check("made transparent");
+  o->SetActive(false);
+  Frames(1);
+  Check("deactivated");
+}
+
+}  // namespace
+}  // namespace sprout
