@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "arithmetic/board_roles.h"
@@ -80,6 +81,13 @@ class LetterGameManager : public INextPrevious {
   void Generate_Sub_Levl4();
   void Generate_Sub_Levl5();
   void Generate_Sub_Levl6();
+  void Generate_Div_Level1();
+  void Generate_Div_Level2();
+  void Generate_Div_Level3();
+  void Generate_Div_Level4();
+  void Generate_Div_Level5();
+  void Generate_Div_Level6();
+  void Generate_Div_Level7();
 
   void Inspect(Inspector& in) override;
 
@@ -150,6 +158,13 @@ class LetterGameManager : public INextPrevious {
   void SetColumnSums(int addends);
   // The double box of the slot of `place` and this object's SingleDouble layout, both to `on`.
   void ActivateDouble(Place place, bool on);
+  // The step handler on this object of the class named `name`, or null.
+  class MathHandler* StepHandler(std::string_view name) const;
+  // "dividend ÷ divisor = [quotient]" on a line board.
+  void QuotientLine(int dividend, int divisor, int quotient);
+  // A written division: the board at the origin, the next exercise of the list (built by `fill`),
+  // fresh slots, and the exercise handed to the board's step handler of class `handler`.
+  void WrittenDivision(const CoupleFill& fill, std::string_view handler);
 
  private:
   // Runs the generator of Type.

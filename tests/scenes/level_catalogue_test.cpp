@@ -23,9 +23,8 @@ TEST(LevelCatalogue, EveryLevelHasItsRowAndOnlyTheBuiltOnesHaveScenes) {
     const std::string name = EnumName(level.type);
     EXPECT_EQ(&LevelOf(level.type), &level) << name;
     EXPECT_EQ(Engine::HasScene(name + "_a"), level.Playable()) << name;
-    // Multiplication and division come later: no generator and no board yet.
-    const bool later =
-        level.family == LevelFamily::Multiplication || level.family == LevelFamily::Division;
+    // Multiplication comes later: no generator and no board yet.
+    const bool later = level.family == LevelFamily::Multiplication;
     EXPECT_EQ(level.Playable(), !later) << name;
     if (level.Playable()) {
       EXPECT_NE(std::string(level.label), "") << name;
