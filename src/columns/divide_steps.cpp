@@ -41,7 +41,7 @@ Sequence DivideSteps::MoveTransform(Ref<Transform> Tr, float targety) {
 }
 
 std::vector<Ref<FixedNumber>> DivideSteps::ConvertWorkSlotstoFixednumber(int index,
-                                                                          std::string name) {
+                                                                         std::string name) {
   std::vector<Ref<FixedNumber>> out;
   LetterSlot* slot = Slot(index);
   if (!slot) return out;

@@ -164,9 +164,7 @@ class WrittenBuilder {
     return {X(Units() + k), g_.Y(0) + g_.rowPitch, 0};
   }
   // The minus sign left of a product whose leftmost box is in `column`.
-  float MinusX(int column) const {
-    return X(column) - g_.Box() / 2 - kSignGap - SignWidth() / 2;
-  }
+  float MinusX(int column) const { return X(column) - g_.Box() / 2 - kSignGap - SignWidth() / 2; }
 
   // Centres the working between its leftmost and rightmost pieces.
   void Place() {

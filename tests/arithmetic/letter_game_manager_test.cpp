@@ -184,7 +184,7 @@ TEST_F(ControllerTest, LevelsWithoutAGeneratorRunTheBoardButSetNoExercise) {
 
 class NoGeneratorTest : public LevelTest, public ::testing::WithParamInterface<T> {};
 
-// Multiplication and division get their generators later; until then they show no exercise.
+// Multiplication gets its generators later; until then it shows no exercise.
 TEST_P(NoGeneratorTest, ShowsNoExercise) {
   BuildLevel(GetParam());
   EXPECT_TRUE(game->couples.empty());
@@ -194,8 +194,7 @@ TEST_P(NoGeneratorTest, ShowsNoExercise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NoGeneratorTest,
-                         ::testing::Values(T::Mult_Level8, T::Mult_Level1, T::Div_Level1,
-                                           T::Div_Level7),
+                         ::testing::Values(T::Mult_Level8, T::Mult_Level1),
                          [](const auto& p) { return EnumName(p.param); });
 
 // --- The answer written after a right drop -------------------------------------------------

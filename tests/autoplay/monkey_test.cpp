@@ -27,7 +27,7 @@ class UnderRandomFingers : public testing::SceneTest, public ::testing::WithPara
   // The fixed marker lines the game writes on purpose (the division chooser, the music player).
   static bool IsMarker(const std::string& line) {
     return line == "ColliderUSADivision" || line == "ColliderFRDivision" ||
-           line == "AAAAAAAAAAAAAAA";
+           line == "AAAAAAAAAAAAAAA" || IsStepLine(line);
   }
   static std::string Unexpected() {
     std::string out;
