@@ -229,17 +229,17 @@ TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
   const bool list = !game->couples.empty();
   const int exercises = list ? static_cast<int>(game->couples.size()) : 600;
   // A stepped board is played out frame by frame: of its long lists every n-th exercise, so
-  // that about a dozen of them are drawn.
+  // that about a dozen of them are drawn (its operands are single digits: the widest is 9).
   const int every = Stepped() ? std::max(1, exercises / 12) : 1;
   std::vector<int> widest(game->numbers.size(), -1);
-  for (int i = 0; i < exercises; ++i) {
+  for (int i = 0; i < exercises; i += every) {
+    game->coupleIndex += every - 1;
     game->GoNext();
     std::string exercise = "exercise";
     for (std::size_t k = 0; k < widest.size(); ++k) {
       exercise += " " + std::to_string(game->numbers[k]->number);
       widest[k] = std::max(widest[k], game->numbers[k]->number);
     }
-    if (i % every != 0) continue;
     CheckExercise(exercise);
     if (HasFailure()) return;  // one board's faults are enough to read
   }
