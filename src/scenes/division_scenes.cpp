@@ -109,7 +109,7 @@ struct Geometry {
 
 // Five rows (quotient, dividend and three of working) in the United States layout; four in the
 // French one, where the quotient shares the first working row.
-constexpr Geometry kUnitedStates{0.613f, 0.465f, 0.6f, 0.45f, -0.40f, 4};
+constexpr Geometry kUnitedStates{0.613f, 0.465f, 0.56f, 0.45f, -0.40f, 4};
 constexpr Geometry kFrench{0.74f, 0.56f, 0.7f, 0.55f, -0.40f, 4};
 constexpr float kSignGap = 0.13f;  // between a minus sign and the box beside it
 // In the French layout the divisor's top right stays left of the next / previous buttons.
@@ -266,11 +266,11 @@ class WrittenBuilder {
       const float right = std::max(DivisorX(w_.divisor - 1) + DigitWidth() / 2,
                                    QuotientAt(QuotientDigits() - 1).x + g_.Box() / 2) +
                           0.08f;
-      kit_.Rule(parent, x, right, (y + g_.Y(1)) / 2 + 0.04f);
+      kit_.Rule(parent, x, right, (y + g_.Y(1)) / 2 - 0.01f);
       return;
     }
     // The bar over the dividend, under the quotient, and its stroke down left of the dividend.
-    const float bar = y + g_.rowPitch / 2 - 0.02f;
+    const float bar = y + g_.rowPitch / 2 + 0.005f;
     kit_.Rule(parent, x, X(w_.dividend - 1) + g_.Pitch() / 2 + 0.06f, bar);
     const float bottom = y - half - 0.08f;
     GameObject* stroke = kit_.Rule(parent, x, x, (bar + bottom) / 2);
