@@ -195,7 +195,8 @@ class WrittenBuilder {
       at = QuotientAt(index / 3);
     LetterSlot* s = kit_.Slot(f_.slots->transform(), index, at, tens);
     s->transform().SetLocalScale({g_.slotScale, g_.slotScale, 1});
-    slots_.push_back(s);
+    if (slots_.size() <= Idx(index)) slots_.resize(Idx(index) + 1);
+    slots_[Idx(index)] = s;
     return s;
   }
 
@@ -204,12 +205,15 @@ class WrittenBuilder {
     // The US layout's rows: 0 dividend, 1 to 3 working; the quotient rides above row 0.
     AddSlot(kFirstDigit, u, 0, false);
     AddSlot(kFirstProduct, u, 1, w_.productTens);
-    AddSlot(kFirstRemainder, u, 2, w_.productTens);
     AddSlot(kSecondDigit, u + 1, 0, false);
-    if (!w_.longForm) return;
-    AddSlot(kSecondProduct, u + 1, 2, true);
-    AddSlot(kSecondRemainder, u + 1, 3, true);
-    AddSlot(kLastDigit, u + 2, 0, false);
+    if (w_.longForm) {
+      // The second product's tens box shares its cell with the first remainder, which becomes
+      // plain numbers before that box is needed: the remainder, made later, draws over it.
+      AddSlot(kSecondProduct, u + 1, 2, true);
+      AddSlot(kSecondRemainder, u + 1, 3, true);
+      AddSlot(kLastDigit, u + 2, 0, false);
+    }
+    AddSlot(kFirstRemainder, u, 2, w_.productTens);
   }
 
   GameObject* Group(const char* name) {
