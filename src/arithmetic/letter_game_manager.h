@@ -6,7 +6,8 @@
 // manager whose slots are numbered 0, 1, ... in answering order, and usually a number rail. Each
 // level is a row of the level table (level_catalogue.h): its generator, its answer rule, its
 // board's shape and rail range. The addition, comparison and subtraction generators live in
-// levels_addition.cpp, levels_comparison.cpp and levels_subtraction.cpp.
+// levels_addition.cpp, levels_comparison.cpp and levels_subtraction.cpp, the division ones in
+// levels_division.cpp.
 #pragma once
 
 #include <functional>
