@@ -26,6 +26,9 @@ enum class BoardKind : int {
   MissingFactor,      // "A × [ ] = P" on one line
   ColumnProduct,      // two digits times one digit in columns, a carry into the tens
   LongProduct,        // written long multiplication by two digits: two rows, then the result
+  Quotient,           // "A ÷ B = [ ]" on one line
+  ShortDivision,      // written division with a two-digit quotient (rows: dividend, divisor)
+  LongDivision,       // written long division with a three-digit quotient
 };
 
 // A place value: the digit of a column, and the slot that answers it.
@@ -51,11 +54,17 @@ struct BoardShape {
   // Digits of the widest number of each row of a line board.
   std::array<int, 3> rowDigits{1, 1, 1};
 
-  constexpr int operands() const { return rows * columns; }
+  // Operand numbers: one per digit of a written division (dividend and divisor rows).
+  constexpr int operands() const {
+    return IsWrittenDivision() ? rowDigits[0] + rowDigits[1] : rows * columns;
+  }
   // Answer slots: one per column of a column board, else one.
   constexpr int slots() const { return IsColumns() ? columns : 1; }
   constexpr bool IsColumns() const {
     return kind == BoardKind::ColumnSum || kind == BoardKind::ColumnDifference;
+  }
+  constexpr bool IsWrittenDivision() const {
+    return kind == BoardKind::ShortDivision || kind == BoardKind::LongDivision;
   }
   // The operand index of `role` on this board.
   constexpr int Operand(OperandRole role) const {

@@ -100,8 +100,8 @@ void LetterGameManager::IncrementIndex() {
 
 void LetterGameManager::Generate() {
   const LevelRow& level = LevelOf(Type);
-  // Multiplication and division (Mult_Level1 .. Div_Level7) have no generators yet: their
-  // scenes run the rail and the slots without an exercise, as Mult_Level8 always does.
+  // A level without a generator runs the rail and the slots without an exercise, as
+  // Mult_Level8 always does.
   if (!level.generate) return;
   if (level.rail) SetRailRange(level.rail->start, level.rail->end);
   (this->*level.generate)();

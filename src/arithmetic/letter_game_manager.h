@@ -6,13 +6,15 @@
 // manager whose slots are numbered 0, 1, ... in answering order, and usually a number rail. Each
 // level is a row of the level table (level_catalogue.h): its generator, its answer rule, its
 // board's shape and rail range. The addition, comparison and subtraction generators live in
-// levels_addition.cpp, levels_comparison.cpp and levels_subtraction.cpp.
+// levels_addition.cpp, levels_comparison.cpp and levels_subtraction.cpp, the division ones in
+// levels_division.cpp.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "arithmetic/board_roles.h"
@@ -88,6 +90,13 @@ class LetterGameManager : public INextPrevious {
   void Generate_Mult_Level5();
   void Generate_Mult_Level6();
   void Generate_Mult_Level7();
+  void Generate_Div_Level1();
+  void Generate_Div_Level2();
+  void Generate_Div_Level3();
+  void Generate_Div_Level4();
+  void Generate_Div_Level5();
+  void Generate_Div_Level6();
+  void Generate_Div_Level7();
 
   void Inspect(Inspector& in) override;
 
@@ -167,6 +176,13 @@ class LetterGameManager : public INextPrevious {
   int SlotValue(int k) const;
   // Shows or hides slot k (when present).
   void ShowSlot(int k, bool shown);
+  // The step handler on this object of the class named `name`, or null.
+  class MathHandler* StepHandler(std::string_view name) const;
+  // "dividend ÷ divisor = [quotient]" on a line board.
+  void QuotientLine(int dividend, int divisor, int quotient);
+  // A written division: the board at the origin, the next exercise of the list (built by `fill`),
+  // fresh slots, and the exercise handed to the board's step handler of class `handler`.
+  void WrittenDivision(const CoupleFill& fill, std::string_view handler);
 
  private:
   // Runs the generator of Type.

@@ -64,14 +64,13 @@ constexpr std::array<LevelRow, 35> kLevels{{
   {T::Mult_Level6, F::Multiplication, &M::Generate_Mult_Level6, A::StepHandler, false, Columns(B::LongProduct, 2, 2, true, true),    Rail(0, 99), "36\u00d747"},
   {T::Mult_Level7, F::Multiplication, &M::Generate_Mult_Level7, A::StepHandler, false, Columns(B::LongProduct, 2, 3, true, true),    Rail(0, 99), "124\u00d723"},
   {T::Mult_Level8, F::Multiplication, nullptr,                  A::Nothing,     false, kNoBoard, std::nullopt, ""},
-  // Division comes later: its rows keep the answer rule, nothing else yet.
-  {T::Div_Level1,  F::Division,       nullptr, A::Picture,     false, kNoBoard, std::nullopt, "8\u00f72"},
-  {T::Div_Level2,  F::Division,       nullptr, A::Picture,     false, kNoBoard, std::nullopt, "24\u00f76"},
-  {T::Div_Level3,  F::Division,       nullptr, A::Picture,     false, kNoBoard, std::nullopt, "27\u00f74"},
-  {T::Div_Level4,  F::Division,       nullptr, A::StepHandler, false, kNoBoard, std::nullopt, "84\u00f74"},
-  {T::Div_Level5,  F::Division,       nullptr, A::StepHandler, false, kNoBoard, std::nullopt, "936\u00f73"},
-  {T::Div_Level6,  F::Division,       nullptr, A::StepHandler, false, kNoBoard, std::nullopt, "936\u00f712"},
-  {T::Div_Level7,  F::Division,       nullptr, A::StepHandler, false, kNoBoard, std::nullopt, "4936\u00f712"},
+  {T::Div_Level1,  F::Division, &M::Generate_Div_Level1, A::Picture,     false, Line(B::Quotient, false, 1, 2, 1),      Rail(0, 9),  "8\u00f72"},
+  {T::Div_Level2,  F::Division, &M::Generate_Div_Level2, A::Picture,     false, Line(B::Quotient, false, 1, 2, 1),      Rail(0, 9),  "24\u00f76"},
+  {T::Div_Level3,  F::Division, &M::Generate_Div_Level3, A::Picture,     false, Line(B::Quotient, false, 1, 2, 1),      Rail(0, 9),  "27\u00f73"},
+  {T::Div_Level4,  F::Division, &M::Generate_Div_Level4, A::StepHandler, false, Line(B::ShortDivision, false, 1, 3, 1), Rail(0, 99), "156\u00f74"},
+  {T::Div_Level5,  F::Division, &M::Generate_Div_Level5, A::StepHandler, false, Line(B::LongDivision, false, 1, 4, 1),  Rail(0, 99), "1107\u00f79"},
+  {T::Div_Level6,  F::Division, &M::Generate_Div_Level6, A::StepHandler, false, Line(B::LongDivision, false, 1, 4, 2),  Rail(0, 99), "1476\u00f712"},
+  {T::Div_Level7,  F::Division, &M::Generate_Div_Level7, A::StepHandler, false, Line(B::LongDivision, false, 1, 3, 1),  Rail(0, 99), "984\u00f74"},
 }};
 // clang-format on
 

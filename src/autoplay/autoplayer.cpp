@@ -237,8 +237,11 @@ bool Autoplayer::BringIntoReach(DraggableLetter& tile, Vec3 box) {
   if (std::abs(need) < 0.25f) need = x0 > centre ? -0.8f : 0.8f;
 
   Ref<DraggableLettersSlider> r = rail;
+  // An arrow tap brings a tile from just beyond the edge; a long way (a rail of a hundred
+  // tiles) goes quicker by dragging.
   const bool offScreen = std::abs(x0 - centre) > view.width / 2;
-  bool moved = offScreen && SlideWithArrow(*rail, Sign(need));
+  const bool nearEdge = std::abs(x0 - centre) < view.width;
+  bool moved = offScreen && nearEdge && SlideWithArrow(*rail, Sign(need));
   if (!moved && r) moved = DragRail(*r, need);
   return watched && std::abs(watched->transform().position().x - x0) > 0.05f;
 }

@@ -9,6 +9,7 @@
 #include "scenes/addition_scenes.h"
 #include "scenes/comparison_scenes.h"
 #include "scenes/multiplication_scenes.h"
+#include "scenes/division_scenes.h"
 #include "scenes/subtraction_scenes.h"
 #include "shell/scene_names.h"
 
@@ -35,6 +36,11 @@ void BuildLevelScene(Engine& engine, const LevelRow& level) {
       return BuildColumnProduct(engine, level);
     case BoardKind::LongProduct:
       return BuildLongProduct(engine, level);
+    case BoardKind::Quotient:
+      return BuildQuotientLine(engine, level);
+    case BoardKind::ShortDivision:
+    case BoardKind::LongDivision:
+      return BuildWrittenDivision(engine, level, false);
     case BoardKind::None:
       return;
   }
@@ -46,6 +52,10 @@ void RegisterLevelScenes() {
     const NumberGameType type = level.type;
     Engine::RegisterScene(AspectRatioSceneName::GetSceneName(EnumName(type)),
                           [type](Engine& e) { BuildLevelScene(e, LevelOf(type)); });
+    // A written division also has its French layout, which the menu opens by inserting "_2".
+    if (level.board.IsWrittenDivision())
+      Engine::RegisterScene(AspectRatioSceneName::GetSceneName(EnumName(type) + "_2"),
+                            [type](Engine& e) { BuildWrittenDivision(e, LevelOf(type), true); });
   }
 }
 

@@ -184,8 +184,7 @@ TEST_F(ControllerTest, LevelsWithoutAGeneratorRunTheBoardButSetNoExercise) {
 
 class NoGeneratorTest : public LevelTest, public ::testing::WithParamInterface<T> {};
 
-// The last multiplication level has no generator, and division gets its generators later: they
-// show no exercise.
+// The last multiplication level has no generator: it shows no exercise.
 TEST_P(NoGeneratorTest, ShowsNoExercise) {
   BuildLevel(GetParam());
   EXPECT_TRUE(game->couples.empty());
@@ -195,8 +194,7 @@ TEST_P(NoGeneratorTest, ShowsNoExercise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NoGeneratorTest,
-                         ::testing::Values(T::Mult_Level8, T::Div_Level1,
-                                           T::Div_Level7),
+                         ::testing::Values(T::Mult_Level8),
                          [](const auto& p) { return EnumName(p.param); });
 
 // --- The answer written after a right drop -------------------------------------------------

@@ -77,11 +77,17 @@ class SceneTest : public ::testing::Test {
   std::filesystem::path prefs_;
   Kept kept_;
 
-  // Everything logged since the last call, one line each.
+  // Everything logged since the last call, one line each, but the step lines ("Step 3") a
+  // written division writes on purpose.
   static std::string Logged() {
     std::string out;
-    for (const std::string& line : Log::TakeRecent()) out += line + "\n";
+    for (const std::string& line : Log::TakeRecent())
+      if (!IsStepLine(line)) out += line + "\n";
     return out;
+  }
+  static bool IsStepLine(const std::string& line) {
+    return line.size() > 5 && line.rfind("Step ", 0) == 0 &&
+           std::isdigit(static_cast<unsigned char>(line[5]));
   }
 };
 

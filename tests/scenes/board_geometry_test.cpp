@@ -35,13 +35,17 @@ constexpr Screen kScreens[] = {{1024, 768}, {1280, 720}, {1520, 720}, {720, 1280
 struct Case {
   NumberGameType type;
   Screen screen;
+  bool french = false;  // the French layout of a written division
 };
 
 std::vector<Case> EveryBoardOnEveryScreen() {
   std::vector<Case> out;
   for (const LevelRow& level : LevelCatalogue())
     if (level.Playable())
-      for (Screen s : kScreens) out.push_back({level.type, s});
+      for (Screen s : kScreens) {
+        out.push_back({level.type, s});
+        if (level.board.IsWrittenDivision()) out.push_back({level.type, s, true});
+      }
   return out;
 }
 
@@ -91,7 +95,8 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
     Audio().Reset();
     Random::InitState(20240611);
     engine.SetScreenSize(GetParam().screen.width, GetParam().screen.height);
-    ASSERT_TRUE(engine.LoadSceneNow(EnumName(GetParam().type) + "_a"));
+    ASSERT_TRUE(
+        engine.LoadSceneNow(EnumName(GetParam().type) + (GetParam().french ? "_2_a" : "_a")));
     for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30.0);
     game = engine.FindObjectOfType<LetterGameManager>();
     manager = engine.FindObjectOfType<LetterSlotsManager>();
@@ -111,23 +116,31 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (t->NumberValue == code) return t;
     return nullptr;
   }
-  // Writes every slot's answer the way the controller does after a right drop.
+  // A board whose step handler moves the working on after each answer.
+  static bool Stepped() { return LevelOf(GetParam().type).answer == AnswerWrite::StepHandler; }
+  // Writes every slot's answer the way the controller does after a right drop; on a stepped
+  // board each answer's steps (slots turned into plain numbers, digits brought down) run out
+  // before the next answer, as they do for a child.
   void AnswerEverySlot() {
     for (std::size_t k = 0; k < manager->slots.size(); ++k) {
       LetterSlot* s = manager->slots[k];
       const int from = static_cast<int>(k);
       game->LetterSlotsManager_OnActivateNextSlot(from, from + 1, RelationTile(s->NumberValue));
+      if (Stepped())
+        for (int i = 0; i < 36; ++i) engine.Frame(1.0 / 30.0);
     }
   }
-  // The drawn pieces: each operand's digits as one piece, each sign, each shown box.
+  // The drawn pieces: each operand's digits as one piece (the plain numbers a stepped board
+  // makes too), each sign, each shown box.
   std::vector<Piece> Pieces() const {
     std::vector<Piece> out;
-    for (std::size_t k = 0; k < game->numbers.size(); ++k) {
-      const auto digits = Renderers(*game->numbers[k]->DigitsParents);
+    const auto numbers = game->gameObject().GetComponentsInChildren<FixedNumber>();
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      const auto digits = Renderers(*numbers[k]->DigitsParents);
       if (digits.empty()) continue;
       Rect all = digits[0]->bounds();
       for (auto* d : digits) all = Union(all, d->bounds());
-      out.push_back({"operand " + std::to_string(k), all});
+      out.push_back({numbers[k]->gameObject().name + " " + std::to_string(k), all});
     }
     for (SpriteRenderer* r : Renderers(game->transform()))
       if (r->gameObject().name.rfind("Sign ", 0) == 0)
@@ -219,10 +232,11 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
 TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
   const bool list = !game->couples.empty();
   const int exercises = list ? static_cast<int>(game->couples.size()) : 600;
-  // A long list (the written multiplications list thousands) is sampled evenly through.
-  const int stride = std::max(1, exercises / 600);
+  // A stepped board is played out frame by frame: of its long lists every n-th exercise, so
+  // that about a dozen of them are drawn; other long lists (thousands) are sampled evenly.
+  const int every = std::max(1, exercises / (Stepped() ? 12 : 600));
   std::vector<int> widest(game->numbers.size(), -1);
-  for (int i = 0; i < exercises; i += stride) {
+  for (int i = 0; i < exercises; i += every) {
     if (list) game->coupleIndex = i - 1;  // the next button deals entry i
     game->GoNext();
     std::string exercise = "exercise";
@@ -238,7 +252,7 @@ TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardGeometry, ::testing::ValuesIn(EveryBoardOnEveryScreen()),
                          [](const auto& p) {
-                           return EnumName(p.param.type) + "_" +
+                           return EnumName(p.param.type) + (p.param.french ? "_2_" : "_") +
                                   std::to_string(p.param.screen.width) + "x" +
                                   std::to_string(p.param.screen.height);
                          });

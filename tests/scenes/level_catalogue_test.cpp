@@ -23,10 +23,8 @@ TEST(LevelCatalogue, EveryLevelHasItsRowAndOnlyTheBuiltOnesHaveScenes) {
     const std::string name = EnumName(level.type);
     EXPECT_EQ(&LevelOf(level.type), &level) << name;
     EXPECT_EQ(Engine::HasScene(name + "_a"), level.Playable()) << name;
-    // Division comes later, and the last multiplication level has no exercise: no generator and
-    // no board.
-    const bool later =
-        level.family == LevelFamily::Division || level.type == NumberGameType::Mult_Level8;
+    // The last multiplication level has no exercise: no generator and no board.
+    const bool later = level.type == NumberGameType::Mult_Level8;
     EXPECT_EQ(level.Playable(), !later) << name;
     if (level.Playable()) {
       EXPECT_NE(std::string(level.label), "") << name;
