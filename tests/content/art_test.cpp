@@ -1,6 +1,7 @@
 #include "content/art.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -99,7 +100,9 @@ TEST(ArtSprite, MissingOrUnsizedDrawingsLogOnceAndGiveNull) {
 class AssetsOverride : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "sprout-assets-test";
+    // One folder per process: ctest runs these cases side by side.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("sprout-assets-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "art");
     std::ofstream(dir_ / "art" / "dot.svg")
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"

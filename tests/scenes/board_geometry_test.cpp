@@ -116,8 +116,12 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (t->NumberValue == code) return t;
     return nullptr;
   }
-  // A board whose step handler moves the working on after each answer.
-  static bool Stepped() { return LevelOf(GetParam().type).answer == AnswerWrite::StepHandler; }
+  // A written division, whose step handler moves the working on after each answer (slots
+  // turned into plain numbers, digits brought down).
+  static bool Stepped() {
+    const LevelRow& level = LevelOf(GetParam().type);
+    return level.answer == AnswerWrite::StepHandler && level.family == LevelFamily::Division;
+  }
   // Writes every slot's answer the way the controller does after a right drop; on a stepped
   // board each answer's steps (slots turned into plain numbers, digits brought down) run out
   // before the next answer, as they do for a child.

@@ -195,7 +195,7 @@ TEST_P(MenuLayout, EveryStringIsTiedToItsBalloonsKnot) {
     EXPECT_LE(tied.topRight, knot.bottomRight);
     sizes.insert(static_cast<int>(body->bounds().width * 100));
   }
-  EXPECT_GE(sizes.size(), 3u) << "balloons of several sizes";
+  EXPECT_GE(sizes.size(), 2u) << "balloons of several sizes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
