@@ -127,7 +127,11 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
   // before the next answer, as they do for a child.
   void AnswerEverySlot() {
     for (std::size_t k = 0; k < manager->slots.size(); ++k) {
-      LetterSlot* s = manager->slots[k];
+      // In the order the slots open: by Index.
+      LetterSlot* s = nullptr;
+      for (LetterSlot* c : manager->slots)
+        if (c->Index == static_cast<int>(k)) s = c;
+      if (!s) continue;
       const int from = static_cast<int>(k);
       game->LetterSlotsManager_OnActivateNextSlot(from, from + 1, RelationTile(s->NumberValue));
       if (Stepped())
