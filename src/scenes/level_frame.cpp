@@ -41,19 +41,7 @@ GameObject* Corner(BoardKit&, GameObject* button, Setup setup) {
 }
 }  // namespace
 
-LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
-  Engine& e = kit.engine;
-  LevelFrame f;
-  GameObject* game = e.CreateObject("Game");
-  f.game = game->AddComponent<LetterGameManager>();
-  f.game->Type = type;
-  f.layouts = game->AddComponent<SingleDouble>();
-  GameObject* board = e.CreateObject("Board");
-  f.slots = board->AddComponent<LetterSlotsManager>();
-  f.slots->digits = kit.digits;
-  if (withRail) f.rail = kit.Rail(0, 9);
-  AddMascot(kit);
-
+void AddNavigationButtons(BoardKit& kit) {
   // The buttons keep to the top corners of whatever the camera sees, on every screen.
   constexpr float kInset = 0.36f;
   auto* home = Corner<AspectRatioTopLeftCornorPlacer>(
@@ -76,7 +64,22 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
                                             p.OffsetTop = kInset;
                                           })
       ->AddComponent<GoNextButton>();
+}
 
+LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
+  Engine& e = kit.engine;
+  LevelFrame f;
+  GameObject* game = e.CreateObject("Game");
+  f.game = game->AddComponent<LetterGameManager>();
+  f.game->Type = type;
+  f.layouts = game->AddComponent<SingleDouble>();
+  GameObject* board = e.CreateObject("Board");
+  f.slots = board->AddComponent<LetterSlotsManager>();
+  f.slots->digits = kit.digits;
+  if (withRail) f.rail = kit.Rail(0, 9);
+  AddMascot(kit);
+
+  AddNavigationButtons(kit);
   AddCelebration(kit);
   return f;
 }

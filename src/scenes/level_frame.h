@@ -22,6 +22,9 @@ struct LevelFrame {
   SingleDouble* layouts = nullptr;  // on "Game", for levels that switch layouts
 };
 
+// The home, previous and next buttons in the top corners of whatever the camera sees.
+void AddNavigationButtons(BoardKit& kit);
+
 // Builds the frame of a level; `rail` false leaves the rail out (boards with their own tiles).
 LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool rail = true);
 

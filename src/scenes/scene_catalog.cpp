@@ -6,9 +6,11 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
+#include "scenes/guess_scenes.h"
 #include "scenes/level_scenes.h"
 #include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
+#include "scenes/word_scenes.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -38,6 +40,11 @@ void RegisterScenes() {
   add("IntroScene", BuildIntroScene);
   add("BoardDemo", BuildBoardDemo);
   RegisterLevelScenes();
+  add("WordCompose", BuildWordCompose);
+  add("EnglishWordCompose", BuildEnglishWordCompose);
+  add("WordGuess", BuildWordGuess);
+  add("LetterGuess", BuildLetterGuess);
+  add("NumberGuess", BuildNumberGuess);
 }
 
 }  // namespace sprout
