@@ -44,6 +44,7 @@ Autoplayer::Autoplayer(Engine& engine, std::function<void()> advance, AutoplayOp
     : engine_(engine),
       fingers_(engine, std::move(advance)),
       board_(engine),
+      guess_(engine),
       options_(options),
       rng_(options.seed) {}
 
@@ -74,6 +75,7 @@ bool Autoplayer::Solve(int count) {
 }
 
 bool Autoplayer::NextExercise() {
+  if (!board_.Slots() && guess_.Game()) return NextGuess();
   if (!board_.Slots()) return Fail("the scene has no exercise");
   if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
   // A board without a next button deals again by itself.
@@ -84,6 +86,7 @@ bool Autoplayer::NextExercise() {
 
 bool Autoplayer::SolveExercise() {
   if (!report_.success) return false;
+  if (!board_.Slots() && guess_.Game()) return SolveGuess();
   if (!board_.Slots()) return Fail("the scene has no exercise");
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
   if (board_.ExerciseDone() && !NextExercise()) return false;

@@ -7,7 +7,8 @@
 // the board to settle. Now and then, when asked to, it drops a wrong tile first, so that the
 // error paths are played too; its choices come from its own seeded generator. Every call has a
 // frame budget, a board that stops moving for five seconds ends it early, and the report says
-// why it could not finish. After a failure every later call fails at once.
+// why it could not finish. After a failure every later call fails at once. On a guessing board
+// it presses the right choice instead (see autoplayer_guess.cpp).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "autoplay/board_view.h"
+#include "autoplay/guess_view.h"
 #include "autoplay/touch_driver.h"
 #include "platform/random.h"
 
@@ -58,6 +60,9 @@ class Autoplayer {
 
  private:
   enum class Step { Done, Progress, Wait };
+  // The same on a guessing board: the right choice pressed, a wrong one first now and then.
+  bool SolveGuess();
+  bool NextGuess();
   // One decision on the current board.
   Step Act();
   bool Fail(const std::string& why);
@@ -80,6 +85,7 @@ class Autoplayer {
   Engine& engine_;
   TouchDriver fingers_;
   BoardView board_;
+  GuessView guess_;
   AutoplayOptions options_;
   Rng rng_;
   AutoplayReport report_;

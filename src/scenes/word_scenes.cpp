@@ -40,6 +40,8 @@ constexpr float kTilePitch = 0.86f;  // between neighbouring tiles
 constexpr float kTileRows[] = {-0.72f, -1.35f};
 constexpr int kTilesPerRow = 5;
 constexpr float kSlotsY = 0.02f;
+// The finished word is celebrated over the tiles, which have nothing more to do.
+constexpr Vec3 kDisplayAt{0, -1.0f, 0};
 constexpr Color kTileColor = Color::Rgb(0x9fd8ff);
 // Hand-made words: their tiles show letters this tall (font size) at the game's scale 1.4.
 constexpr float kComposeTileScale = 1.4f;
@@ -220,7 +222,7 @@ void BuildWordCompose(Engine& e) {
   LetterTiles(kit, gameObject->transform(), slots + 3);
   game->WordComposeImage = AddPicture(kit, "Picture", {-1.1f, 0.92f, 0}, 0.55f);
   AddSpeaker(kit, {-0.1f, 1.1f, 0});
-  AddWordDisplay(kit, {1.15f, 0.95f, 0}, 0.7f);
+  AddWordDisplay(kit, kDisplayAt, 0.8f);
   AddWordFrame(kit);
 }
 
@@ -239,7 +241,7 @@ void BuildEnglishWordCompose(Engine& e) {
   LetterTiles(kit, gameObject->transform(), kLongest + 3);
   game->WordComposeImage = AddPicture(kit, "Picture", {-1.1f, 0.92f, 0}, 0.55f);
   AddSpeaker(kit, {-0.1f, 1.1f, 0});
-  AddWordDisplay(kit, {1.15f, 0.95f, 0}, 0.4f);
+  AddWordDisplay(kit, kDisplayAt, 0.5f);
   AddWordFrame(kit);
 }
 

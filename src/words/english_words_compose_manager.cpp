@@ -101,6 +101,11 @@ void EnglishWordsComposeManager::ShowCompletion() {
   Transform* strip =
       All_letters->ComposeWord(composeWord->Word, letterMateral, LetterColor, 1, !lowercase, 3);
   if (strip) {
+    // The strip draws where the display draws.
+    if (const SpriteRenderer* own = wordComposeAnimWord->spr.get())
+      for (Transform* letter : strip->children())
+        if (auto* r = letter->gameObject().GetComponent<SpriteRenderer>())
+          r->sortingLayer = own->sortingLayer;
     strip->SetParent(&wordComposeAnimWord->transform(), false);
     strip->SetLocalPosition({0, 0, 0});
     strip->SetLocalScale(Vec3::One());

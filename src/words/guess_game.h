@@ -31,6 +31,8 @@ class GuessGame : public INextPrevious {
   void WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterSlot);
   // Cheering, the game's own display, fireworks, and the next item after 5 s.
   void OnGameComplete();
+  // Whether pressing `slot` answers the current item.
+  virtual bool IsRight(const LetterSlot& slot) const = 0;
 
   void Inspect(Inspector& in) override;
 
@@ -51,7 +53,6 @@ class GuessGame : public INextPrevious {
   virtual void ClearShown() {}
   // Shows the prompt and opens the choices of the item at ItemIndex (in range).
   virtual void GenerateCurrent() = 0;
-  virtual bool IsRight(const LetterSlot& slot) const = 0;
   // The error look comes before the sorry face (else after it).
   virtual bool ErrorLookFirst() const { return false; }
   // What the game shows once the item is solved.

@@ -20,6 +20,8 @@ class LetterGuessManager : public GuessGame {
   // The sprite a choice slot shows for `letter` in this game's case.
   std::shared_ptr<Sprite> ChoiceSprite(const EnglishLetter& letter) const;
 
+  bool IsRight(const LetterSlot& slot) const override;
+
   void Inspect(Inspector& in) override;
 
   Ref<SpriteRenderer> SpriteCompleteLetter;  // the letter once solved
@@ -37,7 +39,6 @@ class LetterGuessManager : public GuessGame {
   int ItemCount() const override { return static_cast<int>(Letters.size()); }
   int& ItemIndex() override { return letterGuessIndex; }
   void GenerateCurrent() override;
-  bool IsRight(const LetterSlot& slot) const override;
   void ShowSolved() override;
 };
 

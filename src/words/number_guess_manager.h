@@ -14,6 +14,8 @@ namespace sprout {
 class NumberGuessManager : public GuessGame {
   SPROUT_COMPONENT(NumberGuessManager)
  public:
+  bool IsRight(const LetterSlot& slot) const override { return slot.NumberValue == number; }
+
   void Inspect(Inspector& in) override;
 
   Ref<Transform> spiteParentTransform;       // where the counting pictures are built
@@ -30,7 +32,6 @@ class NumberGuessManager : public GuessGame {
   int ItemCount() const override { return static_cast<int>(numbers.size()); }
   int& ItemIndex() override { return gameIndex; }
   void GenerateCurrent() override;
-  bool IsRight(const LetterSlot& slot) const override { return slot.NumberValue == number; }
 };
 
 }  // namespace sprout

@@ -17,6 +17,8 @@ namespace sprout {
 class WordGuessManager : public GuessGame {
   SPROUT_COMPONENT(WordGuessManager)
  public:
+  bool IsRight(const LetterSlot& slot) const override;
+
   void Inspect(Inspector& in) override;
 
   Ref<Transform> CompleteWordParent;    // where the written word is built
@@ -37,7 +39,6 @@ class WordGuessManager : public GuessGame {
   int& ItemIndex() override { return wordGuessIndex; }
   void ClearShown() override;
   void GenerateCurrent() override;
-  bool IsRight(const LetterSlot& slot) const override;
   bool ErrorLookFirst() const override { return true; }
   void ShowSolved() override;
 
