@@ -10,6 +10,7 @@
 #include "autoplay/monkey.h"
 #include "autoplay/scene_fixture.h"
 #include "board/letter_slots_manager.h"
+#include "words/guess_game.h"
 
 namespace sprout {
 namespace {
@@ -47,7 +48,8 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
 
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
-  if (!engine.FindObjectOfType<LetterSlotsManager>()) return;
+  if (!engine.FindObjectOfType<LetterSlotsManager>() && !engine.FindObjectOfType<GuessGame>())
+    return;
   auto player = Player({.seed = seed, .mistakeRate = 0.2, .framesPerExercise = 2400});
   const bool solved = player->SolveExercise();
   ASSERT_TRUE(solved) << player->report().reason;
