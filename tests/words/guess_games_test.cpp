@@ -7,10 +7,12 @@
 #include <string>
 
 #include "mascot/pen_animator.h"
+#include "shell/game_settings.h"
 #include "sound/sound_effects.h"
 #include "words/english_word.h"
 #include "words/english_words_compose_manager.h"
 #include "words/guess_game.h"
+#include "words/letter_guess_manager.h"
 #include "words/number_guess_manager.h"
 #include "words/word_board_fixture.h"
 #include "words/word_guess_letter_slot_manager.h"
@@ -215,6 +217,25 @@ TEST(WordLists, WordsOfEightLettersOrMoreAreNeverOffered) {
     for (const auto& w : *list) offered.insert(w->Word);
     EXPECT_EQ(offered, (std::set<std::string>{"cat", "rabbit"}));
   }
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+class LetterCase : public Guess {};
+
+TEST_F(LetterCase, OnTheFirstCaseWordsAreLowerAndLettersUpper) {
+  GameSettings::settingVal1 = 1;
+  auto& words = static_cast<WordGuessManager&>(Open("WordGuess"));
+  EXPECT_TRUE(words.lowercase);
+  auto& letters = static_cast<LetterGuessManager&>(Open("LetterGuess"));
+  ASSERT_TRUE(letters.lt);
+  EXPECT_EQ(Right()->GetSprite(), letters.lt->UppercaseT);
+  Press(*Right());
+  EXPECT_EQ(letters.SpriteCompleteLetter->sprite, letters.lt->Uppercase);
 }
 
 }  // namespace
