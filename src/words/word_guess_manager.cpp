@@ -3,6 +3,7 @@
 #include "board/utils.h"
 #include "platform/engine.h"
 #include "shell/game_settings.h"
+#include "sound/play_sound.h"
 #include "words/word_guess_letter_slot_manager.h"
 
 namespace sprout {
@@ -17,6 +18,8 @@ void WordGuessManager::Start() {
     aus->volume = GameSettings::EffectsVolume;
   }
   All_letters = engine().FindObjectOfType<EnglishLetters>();
+  playSound = engine().FindObjectOfType<PlaySound>();
+  if (playSound) playSound->Initialise();
   FindCelebration();
   Words.clear();
   if (englishWords)
@@ -40,6 +43,7 @@ void WordGuessManager::ClearShown() {
 void WordGuessManager::GenerateCurrent() {
   wg = Words[static_cast<std::size_t>(wordGuessIndex)];
   if (!wg) return;
+  if (playSound) playSound->Sounds = {wg->sound};
   if (CompleteWordParent) {
     Utils::ClearChilds(*CompleteWordParent);
     if (All_letters)
@@ -86,6 +90,7 @@ void WordGuessManager::Inspect(Inspector& in) {
   Field(in, "englishWords", englishWords);
   Field(in, "Words", Words);
   Field(in, "aus", aus);
+  Field(in, "playSound", playSound);
   Field(in, "lowercase", lowercase);
   Field(in, "materialCompleteWord", materialCompleteWord);
   Field(in, "colorCompleteWord", colorCompleteWord);

@@ -14,6 +14,8 @@
 
 namespace sprout {
 
+class PlaySound;
+
 class WordGuessManager : public GuessGame {
   SPROUT_COMPONENT(WordGuessManager)
  public:
@@ -27,6 +29,7 @@ class WordGuessManager : public GuessGame {
   Ref<EnglishWords> englishWords;
   std::vector<Ref<EnglishWord>> Words;  // the play order
   Ref<AudioSource> aus;                 // speaks the word
+  Ref<PlaySound> playSound;  // a loudspeaker that says the word when tapped, when there is one
   bool lowercase = true;
   std::shared_ptr<Material> materialCompleteWord;
   Color colorCompleteWord = Color::White();

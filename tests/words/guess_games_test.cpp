@@ -240,3 +240,25 @@ TEST_F(LetterCase, OnTheFirstCaseWordsAreLowerAndLettersUpper) {
 
 }  // namespace
 }  // namespace sprout
+
+namespace sprout {
+namespace {
+
+class Speaker : public Guess {};
+
+TEST_F(Speaker, SaysTheWrittenWordWhenTapped) {
+  auto& game = static_cast<WordGuessManager&>(Open("WordGuess"));
+  Frames(60);
+  game.GenerateGame();
+  Frames(20);
+  ASSERT_TRUE(game.wg && game.wg->sound);
+  const std::string word = game.wg->sound->name;
+  const int before = Plays(word);
+  Tap(engine.FindByPath("Speaker")->transform().position());
+  Seconds(0.3);
+  EXPECT_EQ(Plays(word), before + 1);
+  EXPECT_FALSE(game.GameFinished);
+}
+
+}  // namespace
+}  // namespace sprout
