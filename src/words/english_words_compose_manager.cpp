@@ -14,6 +14,10 @@
 
 namespace sprout {
 
+namespace {
+constexpr int kClipFrames = 90;  // how long a word waits for its clip at the most
+}  // namespace
+
 void EnglishWordsComposeManager::Start() {
   Words = engine().FindObjectOfType<EnglishWords>();
   lowercase = GameSettings::settingVal1 < 2;
@@ -82,7 +86,8 @@ void EnglishWordsComposeManager::GenerateGame(EnglishWord& word) {
     draggableLettersManager->SetSprite(k, lowercase ? l->LowercaseT : l->UppercaseT,
                                        k < length ? k : -2, 0.3f, LetterColor);
   }
-  SpeakSoon(word.sound);
+  StopSequence(speak_.handle);
+  speak_.handle = StartSequence(SpeakWord(&word));
   if (!CheckSmilarSpritesLetter) return;
   // Tiles that show the same picture fit each other's slots.
   std::map<const Sprite*, std::vector<DraggableLetter*>> groups;
@@ -94,6 +99,11 @@ void EnglishWordsComposeManager::GenerateGame(EnglishWord& word) {
     for (DraggableLetter* d : tiles)
       d->SlotIndexes.insert(d->SlotIndexes.end(), indexes.begin(), indexes.end());
   }
+}
+
+Sequence EnglishWordsComposeManager::SpeakWord(Ref<EnglishWord> word) {
+  for (int i = 0; i < kClipFrames && word && !word->sound; ++i) co_await NextFrame();
+  if (word) SpeakSoon(word->sound);
 }
 
 void EnglishWordsComposeManager::ShowCompletion() {

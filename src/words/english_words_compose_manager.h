@@ -36,6 +36,12 @@ class EnglishWordsComposeManager : public WordComposeBoard {
   int CurrentLength() const override;
   void GenerateCurrent() override;
   void ShowCompletion() override;
+
+ private:
+  // Speaks the word 0.3 s from now, once its clip is made (the catalogue makes its clips over
+  // its first frames).
+  Sequence SpeakWord(Ref<EnglishWord> word);
+  OwnedSequence speak_;
 };
 
 }  // namespace sprout

@@ -8,6 +8,10 @@
 
 namespace sprout {
 
+namespace {
+constexpr int kClipFrames = 90;  // how long a letter waits for its clips at the most
+}  // namespace
+
 void LetterGuessManager::Start() {
   FindCelebration();
   englishLetters = engine().FindObjectOfType<EnglishLetters>();
@@ -29,13 +33,18 @@ std::shared_ptr<Sprite> LetterGuessManager::ChoiceSprite(const EnglishLetter& le
   return uppercase ? letter.UppercaseT : letter.LowercaseT;
 }
 
+Sequence LetterGuessManager::SpeakLetter(Ref<EnglishLetter> letter) {
+  for (int i = 0; i < kClipFrames && letter && !(letter->audioClip && letter->audioClip2); ++i)
+    co_await NextFrame();
+  if (!letter || !playSound) co_return;
+  playSound->Sounds = {letter->audioClip, letter->audioClip2};
+  playSound->GOPlaySound(0.3f);
+}
+
 void LetterGuessManager::GenerateCurrent() {
   lt = Letters[static_cast<std::size_t>(letterGuessIndex)];
   if (!lt) return;
-  if (playSound) {
-    playSound->Sounds = {lt->audioClip, lt->audioClip2};
-    playSound->GOPlaySound(0.3f);
-  }
+  StartSequence(SpeakLetter(lt));
   if (SpriteCompleteLetter) SpriteCompleteLetter->sprite = nullptr;
   if (SpriteLetterImage) SpriteLetterImage->sprite = lt->Image;
   std::vector<std::shared_ptr<Sprite>> others;

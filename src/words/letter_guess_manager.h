@@ -40,6 +40,10 @@ class LetterGuessManager : public GuessGame {
   int& ItemIndex() override { return letterGuessIndex; }
   void GenerateCurrent() override;
   void ShowSolved() override;
+
+ private:
+  // Gives the player the letter's clips, once they are made, and speaks them 0.3 s later.
+  Sequence SpeakLetter(Ref<EnglishLetter> letter);
 };
 
 }  // namespace sprout

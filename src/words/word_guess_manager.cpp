@@ -43,7 +43,7 @@ void WordGuessManager::ClearShown() {
 void WordGuessManager::GenerateCurrent() {
   wg = Words[static_cast<std::size_t>(wordGuessIndex)];
   if (!wg) return;
-  if (playSound) playSound->Sounds = {wg->sound};
+  if (playSound) StartSequence(ReadySpeaker(wg));
   if (CompleteWordParent) {
     Utils::ClearChilds(*CompleteWordParent);
     if (All_letters)
@@ -70,16 +70,21 @@ bool WordGuessManager::IsRight(const LetterSlot& slot) const {
 
 void WordGuessManager::ShowSolved() {
   if (!wg) return;
-  StartSequence(SayWord(wg->sound));
+  StartSequence(SayWord(wg));
   if (SpriteWordImage) SpriteWordImage->sprite = wg->image;
 }
 
-Sequence WordGuessManager::SayWord(std::shared_ptr<AudioClip> clip) {
+Sequence WordGuessManager::SayWord(Ref<EnglishWord> word) {
   co_await WaitSeconds(1);
-  if (aus && clip) {
-    aus->clip = clip;
+  if (aus && word && word->sound) {
+    aus->clip = word->sound;
     aus->Play();
   }
+}
+
+Sequence WordGuessManager::ReadySpeaker(Ref<EnglishWord> word) {
+  for (int i = 0; i < 90 && word && !word->sound; ++i) co_await NextFrame();
+  if (word && playSound) playSound->Sounds = {word->sound};
 }
 
 void WordGuessManager::Inspect(Inspector& in) {

@@ -47,7 +47,9 @@ class WordGuessManager : public GuessGame {
 
  private:
   Sequence Begin();
-  Sequence SayWord(std::shared_ptr<AudioClip> clip);
+  Sequence SayWord(Ref<EnglishWord> word);
+  // Gives the loudspeaker the word's clip once it is made.
+  Sequence ReadySpeaker(Ref<EnglishWord> word);
 };
 
 }  // namespace sprout

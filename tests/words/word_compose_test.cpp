@@ -253,5 +253,24 @@ TEST_F(WordCompose, TheWordIsSpokenAfterAThirdOfASecondAndAgainOnTheSpeaker) {
   EXPECT_EQ(Plays(word), before + 2);
 }
 
+TEST_F(WordCompose, AWordWhoseClipComesLateIsSpokenWhenItComes) {
+  Load("EnglishWordCompose_a", 14);
+  auto* game = engine.FindObjectOfType<EnglishWordsComposeManager>();
+  Frames(60);
+  EnglishWord* word = game->_Words[0].get();
+  auto clip = word->sound;
+  ASSERT_TRUE(clip) << "speech is needed for this test";
+  word->sound = nullptr;  // as on a first run, before the catalogue has made its clips
+  game->gameIndex = 0;
+  game->GenerateGame();
+  const int before = Plays(clip->name);
+  Frames(10);
+  word->sound = clip;
+  Seconds(0.2);
+  EXPECT_EQ(Plays(clip->name), before);
+  Seconds(0.3);
+  EXPECT_EQ(Plays(clip->name), before + 1);
+}
+
 }  // namespace
 }  // namespace sprout
