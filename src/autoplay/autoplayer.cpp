@@ -46,6 +46,7 @@ Autoplayer::Autoplayer(Engine& engine, std::function<void()> advance, AutoplayOp
       fingers_(engine, std::move(advance)),
       board_(engine),
       tracing_(engine, fingers_),
+      guess_(engine),
       options_(options),
       rng_(options.seed) {}
 
@@ -76,6 +77,7 @@ bool Autoplayer::Solve(int count) {
 }
 
 bool Autoplayer::NextExercise() {
+  if (!board_.Slots() && guess_.Game()) return NextGuess();
   if (LetterTracer* t = TracingPlayer::Find(engine_)) {
     Ref<LetterTracer> tracer = t;
     if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
@@ -93,6 +95,7 @@ bool Autoplayer::NextExercise() {
 
 bool Autoplayer::SolveExercise() {
   if (!report_.success) return false;
+  if (!board_.Slots() && guess_.Game()) return SolveGuess();
   if (LetterTracer* t = TracingPlayer::Find(engine_)) return SolveTracing(*t);
   if (!board_.Slots()) return Fail("the scene has no exercise");
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);

@@ -8,7 +8,8 @@
 // error paths are played too; its choices come from its own seeded generator. Every call has a
 // frame budget, a board that stops moving for five seconds ends it early, and the report says
 // why it could not finish. After a failure every later call fails at once. On a tracing board
-// it traces the letter stroke by stroke instead (TracingPlayer).
+// it traces the letter stroke by stroke instead (TracingPlayer); on a guessing board it presses
+// the right choice (see autoplayer_guess.cpp).
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "autoplay/board_view.h"
+#include "autoplay/guess_view.h"
 #include "autoplay/touch_driver.h"
 #include "autoplay/tracing_player.h"
 #include "platform/random.h"
@@ -62,6 +64,9 @@ class Autoplayer {
 
  private:
   enum class Step { Done, Progress, Wait };
+  // The same on a guessing board: the right choice pressed, a wrong one first now and then.
+  bool SolveGuess();
+  bool NextGuess();
   // One decision on the current board.
   Step Act();
   // The letter on a tracing board, traced to its end.
@@ -87,6 +92,7 @@ class Autoplayer {
   TouchDriver fingers_;
   BoardView board_;
   TracingPlayer tracing_;
+  GuessView guess_;
   AutoplayOptions options_;
   Rng rng_;
   AutoplayReport report_;

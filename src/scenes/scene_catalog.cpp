@@ -6,11 +6,13 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "scenes/board_demo.h"
+#include "scenes/guess_scenes.h"
 #include "scenes/level_scenes.h"
 #include "scenes/pen_showcase.h"
 #include "scenes/scene_camera.h"
 #include "scenes/start_scenes.h"
 #include "scenes/tracing_scenes.h"
+#include "scenes/word_scenes.h"
 #include "shell/scene_names.h"
 
 namespace sprout {
@@ -44,6 +46,11 @@ void RegisterScenes() {
   add("NumberTracing", BuildNumberTracing);
   add("WordTracing", BuildWordTracing);
   RegisterLevelScenes();
+  add("WordCompose", BuildWordCompose);
+  add("EnglishWordCompose", BuildEnglishWordCompose);
+  add("WordGuess", BuildWordGuess);
+  add("LetterGuess", BuildLetterGuess);
+  add("NumberGuess", BuildNumberGuess);
 }
 
 }  // namespace sprout

@@ -129,7 +129,12 @@ class Monkey {
         break;
       case Kind::Pull: {
         std::vector<DraggableLetter*> tiles = engine_.FindObjectsOfType<DraggableLetter>();
-        std::erase_if(tiles, [](DraggableLetter* t) { return t->isCopy; });
+        // A finger reaches only what is on the screen (an answered word tile waits out of sight).
+        const Rect v = View();
+        std::erase_if(tiles, [&](DraggableLetter* t) {
+          const Vec3 p = t->transform().position();
+          return t->isCopy || p.x < v.x || p.x > v.x + v.width || p.y < v.y || p.y > v.y + v.height;
+        });
         DraggableLetter* t = Pick(tiles);
         Press(g, t ? t->transform().position() : AnyPoint());
         std::vector<LetterSlot*> slots = engine_.FindObjectsOfType<LetterSlot>();

@@ -11,6 +11,7 @@
 #include "autoplay/scene_fixture.h"
 #include "board/letter_slots_manager.h"
 #include "tracing/letter_tracer.h"
+#include "words/guess_game.h"
 
 namespace sprout {
 namespace {
@@ -34,7 +35,8 @@ TEST_P(UnderRandomFingers, StaysWholeAndSolvable) {
 
   // The monkey may have gone home or to another exercise scene: come back, as a child would.
   if (engine.activeSceneName() != scene) Load(scene, seed);
-  if (!engine.FindObjectOfType<LetterSlotsManager>() && !engine.FindObjectOfType<LetterTracer>())
+  if (!engine.FindObjectOfType<LetterSlotsManager>() && !engine.FindObjectOfType<LetterTracer>() &&
+      !engine.FindObjectOfType<GuessGame>())
     return;
   auto player = Player(
       {.seed = seed, .mistakeRate = 0.2, .framesPerExercise = testing::ExerciseFrames(engine)});

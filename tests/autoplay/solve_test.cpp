@@ -15,6 +15,8 @@
 #include "scenes/board_demo.h"
 #include "sound/fire_works.h"
 #include "sound/sound_effects.h"
+#include "words/guess_game.h"
+#include "words/word_compose_board.h"
 
 namespace sprout {
 namespace {
@@ -29,6 +31,29 @@ class EveryScene : public testing::SceneTest, public ::testing::WithParamInterfa
     completed_ = slots.OnGameComplete.Subscribe([this](int) { ++completions; });
     answered_ =
         slots.OnActivateNextSlot.Subscribe([this](int, int, DraggableLetter*) { ++answers; });
+  }
+  // A guessing board: each item answered by a press, to the cheer and the fireworks.
+  void SolveGuesses(GuessGame& game, Autoplayer& player) {
+    Ref<GuessGame> g = &game;
+    auto* effects = engine.FindObjectOfType<SoundEffects>();
+    auto* fireworks = engine.FindObjectOfType<FireWorks>();
+    ASSERT_TRUE(effects && effects->CompleteCheering && fireworks);
+    for (int k = 1; k <= 3; ++k) {
+      SCOPED_TRACE("item " + std::to_string(k));
+      if (k > 1) {
+        ASSERT_TRUE(player.NextExercise()) << player.report().reason;
+        EXPECT_FALSE(g->GameFinished);
+      }
+      ASSERT_TRUE(player.SolveExercise()) << player.report().reason;
+      EXPECT_TRUE(g->GameFinished);
+      EXPECT_EQ(Plays(effects->CompleteCheering->name), k);
+      EXPECT_TRUE(fireworks->particleEffects->isPlaying());
+      EXPECT_EQ(Logged(), "");
+    }
+    const AutoplayReport r = player.report();
+    EXPECT_EQ(r.exercises, 3);
+    // One right press per item; every other press was a deliberate mistake.
+    EXPECT_EQ(r.drops - r.mistakes, 3);
   }
   int Plays(const std::string& clip) const {
     int n = 0;
@@ -46,6 +71,10 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     testing::ExpectTracedThreeTimes(engine, *player);
     return;
   }
+  if (auto* guess = engine.FindObjectOfType<GuessGame>(); guess && !slots) {
+    SolveGuesses(*guess, *player);
+    return;
+  }
   if (!slots) {
     // Nothing to solve here: the autoplayer says so rather than pretending.
     EXPECT_FALSE(player->SolveExercise());
@@ -53,7 +82,8 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     return;
   }
   Listen(*slots);
-  auto* game = engine.FindObjectOfType<LetterGameManager>();
+  Component* game = engine.FindObjectOfType<LetterGameManager>();
+  if (!game) game = engine.FindObjectOfType<WordComposeBoard>();
   auto* demo = engine.FindObjectOfType<BoardDemoController>();
   ASSERT_TRUE(game || demo) << "an exercise board without a controller";
   std::string cheer;

@@ -1,0 +1,61 @@
+// The autoplayer on a guessing board: it presses the right choice (a wrong one first now and
+// then, when asked to) and, between items, the next button.
+#include "autoplay/autoplayer.h"
+#include "board/letter_slot.h"
+
+namespace sprout {
+
+namespace {
+constexpr int kFinger = 0;
+constexpr int kOpenFrames = 150;       // the choices open within a second or two
+constexpr int kNewItemFrames = 240;    // the next button, or the advance after five seconds
+constexpr int kAfterPressFrames = 12;  // the pop of a pressed choice
+constexpr int kAttempts = 4;
+}  // namespace
+
+bool Autoplayer::SolveGuess() {
+  fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
+  if (guess_.Solved() && !NextGuess()) return false;
+  bool mistakeDue = rng_.NextDouble() < options_.mistakeRate;
+  // A press made before (a next button pressed just now) may bring a new item under the
+  // finger: the item is answered again then.
+  for (int attempt = 0; attempt < kAttempts && !fingers_.Exhausted(); ++attempt) {
+    if (!WaitUntil([&] { return guess_.Right() != nullptr; }, kOpenFrames))
+      return Fail("no choice answers the item");
+    if (mistakeDue) {
+      mistakeDue = false;
+      std::vector<LetterSlot*> wrong;
+      for (LetterSlot* s : guess_.OpenChoices())
+        if (s != guess_.Right()) wrong.push_back(s);
+      if (!wrong.empty()) {
+        LetterSlot* s = wrong[static_cast<std::size_t>(rng_.Next(static_cast<int>(wrong.size())))];
+        if (auto at = guess_.PressPoint(*s)) {
+          fingers_.Tap(kFinger, *at);
+          ++report_.drops;
+          ++report_.mistakes;
+        }
+      }
+      continue;
+    }
+    LetterSlot* right = guess_.Right();
+    const auto at = guess_.PressPoint(*right);
+    if (!at) return Fail("the right choice cannot be pressed");
+    fingers_.Tap(kFinger, *at);
+    ++report_.drops;
+    fingers_.Wait(kAfterPressFrames);
+    if (guess_.Solved()) {
+      ++report_.exercises;
+      return true;
+    }
+  }
+  return Fail("the right choice did not answer the item");
+}
+
+bool Autoplayer::NextGuess() {
+  if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
+  if (!WaitUntil([&] { return !guess_.Solved(); }, kNewItemFrames))
+    return Fail("no new item came after the solved one");
+  return true;
+}
+
+}  // namespace sprout
