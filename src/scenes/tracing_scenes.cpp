@@ -11,6 +11,7 @@
 #include "content/art.h"
 #include "content/asset_paths.h"
 #include "content/glyphs.h"
+#include "content/letter_sprites.h"
 #include "content/letter_templates.h"
 #include "content/tracing_sounds.h"
 #include "platform/audio_source.h"
@@ -34,6 +35,7 @@
 #include "tracing/letter_tracer_star.h"
 #include "tracing/word_tracer.h"
 #include "words/catalogue_builder.h"
+#include "words/english_letter.h"
 
 namespace sprout {
 
@@ -48,17 +50,6 @@ constexpr float kMaxScale = 1.9f;      // world units per glyph unit (the cap he
 constexpr float kWidestGlyph = 1.04f;  // the widest glyph (W), glyph units
 constexpr float kHandleSize = 0.56f;
 constexpr float kStarSize = 0.5f;
-
-// The picture beside a letter: a thing whose name begins with it. Until the letter catalogue
-// lands, the templates carry these pictures themselves.
-constexpr std::string_view kPictures[26] = {
-    "\xF0\x9F\x8D\x8E",         "\xE2\x9A\xBD",     "\xF0\x9F\x90\xB1",         "\xF0\x9F\x90\xB6",
-    "\xF0\x9F\xA5\x9A",         "\xF0\x9F\x90\x9F", "\xF0\x9F\x8D\x87",         "\xF0\x9F\x8E\xA9",
-    "\xF0\x9F\x8D\xA6",         "\xF0\x9F\xA7\x83", "\xF0\x9F\xAA\x81",         "\xF0\x9F\xA6\x81",
-    "\xF0\x9F\x8C\x99",         "\xF0\x9F\x91\x83", "\xF0\x9F\xA6\x89",         "\xF0\x9F\x90\xB7",
-    "\xF0\x9F\x91\xB8",         "\xF0\x9F\x90\xB0", "\xE2\x98\x80\xEF\xB8\x8F", "\xF0\x9F\x8C\xB3",
-    "\xE2\x98\x82\xEF\xB8\x8F", "\xF0\x9F\x9A\x90", "\xF0\x9F\x90\xB3",         "\xF0\x9F\xA6\x8A",
-    "\xF0\x9F\xAA\x80",         "\xF0\x9F\xA6\x93"};
 
 // Where the letter and its picture go on the screen the camera sees.
 struct Layout {
@@ -123,10 +114,11 @@ ParticleSystem* Sparkles(Engine& e, Transform& parent, const char* name, Color c
   return p;
 }
 
-// The templates of `letters` under `holder`, each with its art and (for letters) its picture.
+// The templates of `letters` under `holder`, each with its art and, given a catalogue, its
+// catalogue entry (the picture beside it and the spoken clips).
 std::vector<Ref<LetterTracerLetter>> Templates(BoardKit& kit, Transform& holder,
                                                std::string_view letters, float scale,
-                                               bool pictures) {
+                                               const EnglishLetters* catalogue = nullptr) {
   const StrokeFont& font = LetterStrokes();
   std::vector<Ref<LetterTracerLetter>> out;
   for (char ch : letters) {
@@ -134,16 +126,13 @@ std::vector<Ref<LetterTracerLetter>> Templates(BoardKit& kit, Transform& holder,
     if (!g) continue;
     LetterTracerLetter* t = BuildLetterTemplate(kit.engine, &holder, *g, font.metrics, scale);
     Draw(&t->gameObject(), nullptr, kFillOrder)->SetEnabled(false);
+    if (catalogue) t->EnglishLetter = catalogue->GetLetter(ch);
     // Drawn when the letter is first shown.
-    const int picture = std::tolower(static_cast<unsigned char>(ch)) - 'a';
-    const float ppu = kit.pixelsPerUnit;
-    t->artist = [g, metrics = font.metrics, scale, pictures, picture, ppu](LetterTracerLetter& l) {
+    t->artist = [g, metrics = font.metrics, scale](LetterTracerLetter& l) {
       const LetterTemplateSprites art = DrawGlyphTemplate(*g, metrics, scale);
       if (SpriteRenderer* r = l.Renderer()) r->sprite = art.shape;
       l.Outline = art.outline;
       l.Guide = art.guide;
-      if (pictures && picture >= 0 && picture < 26)
-        l.Image = GlyphSprite(kPictures[picture], Font::kEmoji, static_cast<int>(1.2f * ppu), ppu);
     };
     out.emplace_back(t);
   }
@@ -185,7 +174,7 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
   // The picture, a tap on it says the letter or the word again.
   GameObject* clip = e.CreateObject("Clipart", &root);
   clip->transform().SetPosition(at.picture);
-  clip->transform().SetLocalScale(Vec3::One() * (at.pictureSize / 1.2f));
+  clip->transform().SetLocalScale(Vec3::One() * (at.pictureSize / kCataloguePictureHeight));
   Draw(clip, nullptr, kFillOrder);
   clip->AddComponent<AudioSource>();
   clip->AddComponent<CircleCollider2D>()->radius = 0.6f;
@@ -229,14 +218,17 @@ void BuildTracing(Engine& e, bool digits) {
   const Layout at = LayOut(cam, font.metrics, top - NavigationButtonsDepth() - 0.08f);
   Transform& holder = e.CreateObject("Letters")->transform();
   if (digits) {
-    for (auto& t : Templates(kit, holder, "0123456789", at.scale, false))
+    for (auto& t : Templates(kit, holder, "0123456789", at.scale))
       kit.digits->DigitsLetterTracerLetter.emplace_back(t.get());
   } else {
+    // The pictures are drawn at the density they are shown at.
+    const EnglishLetters* letters = BuildEnglishLetters(
+        e, kit.pixelsPerUnit * at.pictureSize / kCataloguePictureHeight, &holder);
     auto* catalogue = holder.gameObject().AddComponent<EnglishLetterTracers>();
     catalogue->LetterTracerLowerCase =
-        Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, true);
+        Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, letters);
     catalogue->LetterTracerUpperCase =
-        Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, true);
+        Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, letters);
   }
   LetterTracer* tracer = Tracer(kit, at);
   tracer->GetNumbersNotLetters = digits;
@@ -272,10 +264,8 @@ void BuildWords(Engine& e) {
   o->transform().SetPosition(at.letter);
   o->AddComponent<AudioSource>();
   auto* tracer = o->AddComponent<WordTracer>();
-  tracer->alllettersLowercase =
-      Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale, false);
-  tracer->alllettersUppercase =
-      Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale, false);
+  tracer->alllettersLowercase = Templates(kit, holder, "abcdefghijklmnopqrstuvwxyz", at.scale);
+  tracer->alllettersUppercase = Templates(kit, holder, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", at.scale);
   tracer->FillColor = kFillColor;
   tracer->OutlineColor = kOutlineColor;
   tracer->FillParent = e.CreateObject("FillParent", &o->transform());

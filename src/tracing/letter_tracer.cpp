@@ -137,7 +137,23 @@ void LetterTracer::Reset() {
 }
 
 std::shared_ptr<Sprite> LetterTracer::LetterPicture(const LetterTracerLetter& l) const {
-  return l.Image;
+  return l.EnglishLetter ? l.EnglishLetter->Image : l.Image;
+}
+
+void LetterTracer::SpeakLetter(const LetterTracerLetter& l, float delay) {
+  speechPending_ = false;
+  if (!playSound) return;
+  const EnglishLetter* entry = l.EnglishLetter.get();
+  const auto& first = entry ? entry->audioClip : l.audioClip;
+  const auto& second = entry ? entry->audioClip2 : l.audioClip2;
+  playSound->Sounds.clear();
+  for (const auto& clip : {first, second})
+    if (clip) playSound->Sounds.push_back(clip);
+  if (playSound->Sounds.empty()) {
+    speechPending_ = entry != nullptr;
+    return;
+  }
+  playSound->GOPlaySound(delay);
 }
 
 void LetterTracer::InitLetter(LetterTracerLetter& l) {
@@ -146,12 +162,7 @@ void LetterTracer::InitLetter(LetterTracerLetter& l) {
   l.transform().SetPosition(transform().position());
   currentSectionIndex = 0;
   if (mask) mask->maskedSprite = l.Renderer();
-  if (playSound) {
-    playSound->Sounds.clear();
-    for (const auto& clip : {l.audioClip, l.audioClip2})
-      if (clip) playSound->Sounds.push_back(clip);
-    playSound->GOPlaySound(kClipDelay);
-  }
+  SpeakLetter(l, kClipDelay);
   if (mask) mask->Init();
   if (Fill) Fill->sprite = l.Sprite();
   if (Stroke) Stroke->sprite = l.Outline;
@@ -229,6 +240,9 @@ void LetterTracer::Paint(Vec3 world) {
 }
 
 void LetterTracer::Update() {
+  // A clip made after the letter was shown (the first letter of a fresh cache) is said then.
+  if (speechPending_ && letter && letter->EnglishLetter && letter->EnglishLetter->audioClip)
+    SpeakLetter(*letter, 0);
   if (!DragReady || !drag) return;
   mousePos = Utils::InputPosition(touch).xy();
   Touch pressed;

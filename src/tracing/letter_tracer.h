@@ -120,11 +120,15 @@ class LetterTracer : public INextPrevious {
 
   OwnedSequence cycles_;
   bool completed_ = false;
+  bool speechPending_ = false;  // the letter's clips are still being made
 
  private:
   Sequence MoveDragTo(Vec3 position);
   Sequence DemonstrationCycles();
   void InitLetter(LetterTracerLetter& l);
+  // Gives the scene's PlaySound the letter's two clips and plays them after `delay`; when the
+  // catalogue has not made them yet, they are played as soon as they arrive.
+  void SpeakLetter(const LetterTracerLetter& l, float delay);
   void CheckStar(int sectionIndex, int position, const AnimationCurve* starCurveScaleAnimation);
   void PlayStarPopSound(int i);
   void GenerateStars();

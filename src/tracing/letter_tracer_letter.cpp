@@ -40,6 +40,7 @@ void LetterTracerLetter::Inspect(Inspector& in) {
   int code = static_cast<unsigned char>(letter);
   Field(in, "letter", code);
   letter = static_cast<char>(code);
+  Field(in, "EnglishLetter", EnglishLetter);
   Field(in, "Image", Image);
   Field(in, "audioClip", audioClip);
   Field(in, "audioClip2", audioClip2);

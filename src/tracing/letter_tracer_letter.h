@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/sprite.h"
 #include "tracing/stroke_font.h"
+#include "words/english_letter.h"
 
 namespace sprout {
 
@@ -41,7 +42,9 @@ class LetterTracerLetter : public Component {
   void Inspect(Inspector& in) override;
 
   char letter = 0;
-  // The letter's picture and spoken clips (its catalogue entry's); none for a digit.
+  // The letter's catalogue entry (its picture and spoken clips); none for a digit.
+  Ref<sprout::EnglishLetter> EnglishLetter;
+  // A picture and clips of the template's own, used when it has no catalogue entry.
   std::shared_ptr<sprout::Sprite> Image;
   std::shared_ptr<AudioClip> audioClip, audioClip2;
   // The outline and the dashed guide, drawn from the same strokes as the shape and placed alike.

@@ -11,8 +11,10 @@
 #include "platform/sprite_renderer.h"
 #include "scenes/scene_catalog.h"
 #include "shell/game_settings.h"
+#include "sound/play_sound.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_letter.h"
+#include "words/english_letter.h"
 
 namespace sprout {
 namespace {
@@ -101,6 +103,65 @@ INSTANTIATE_TEST_SUITE_P(
     Digits, TracingSceneFit,
     ::testing::Combine(::testing::Values("NumberTracing_a"), ::testing::Values(0),
                        ::testing::Values(Screen{1024, 768}, Screen{1900, 900}, Screen{720, 1280})));
+
+// The lower-case tracing scene with its tracer and the player of the letters' clips.
+class TracingSceneSpeech : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterScenes();
+    GameSettings::settingVal1 = 0;
+    engine.SetScreenSize(1280, 720);
+    ASSERT_TRUE(engine.LoadSceneNow("LetterTracing_a"));
+    tracer = engine.FindObjectOfType<LetterTracer>();
+    player = engine.FindObjectOfType<PlaySound>();
+    ASSERT_TRUE(tracer && player);
+  }
+  Engine engine;
+  LetterTracer* tracer = nullptr;
+  PlaySound* player = nullptr;
+};
+
+// Each letter shows its catalogue entry's picture and says the entry's two clips (the letter's
+// name, then the picture's word).
+TEST_F(TracingSceneSpeech, EveryLetterShowsAndSaysItsCatalogueEntry) {
+  for (int i = 0; i < 3; ++i) {
+    // The clips of a letter come a few frames after the scene opens; give them time.
+    for (int f = 0; f < 90 && player->Sounds.size() < 2; ++f) engine.Frame(1.0 / 30.0);
+    ASSERT_TRUE(tracer->letter);
+    const EnglishLetter* entry = tracer->letter->EnglishLetter.get();
+    ASSERT_NE(entry, nullptr) << tracer->letter->letter;
+    EXPECT_EQ(entry->letter, static_cast<char16_t>(tracer->letter->letter));
+    ASSERT_NE(entry->Image, nullptr);
+    EXPECT_EQ(tracer->Clipart->sprite, entry->Image);
+    ASSERT_EQ(player->Sounds.size(), 2u) << tracer->letter->letter;
+    EXPECT_EQ(player->Sounds[0], entry->audioClip);
+    EXPECT_EQ(player->Sounds[1], entry->audioClip2);
+    tracer->GoNext();
+    engine.Frame(1.0 / 30.0);
+  }
+}
+
+// A letter whose clips are made only after it appears says them as soon as they come.
+TEST_F(TracingSceneSpeech, ALetterWhoseClipsComeLateSaysThemWhenTheyArrive) {
+  for (int f = 0; f < 90 && player->Sounds.size() < 2; ++f) engine.Frame(1.0 / 30.0);
+  ASSERT_FALSE(tracer->_letters.empty());
+  const auto& next = tracer->_letters[static_cast<std::size_t>(
+      (tracer->letterIndex + 1) % static_cast<int>(tracer->_letters.size()))];
+  EnglishLetter* entry = next->EnglishLetter.get();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->audioClip && entry->audioClip2);
+  const auto name = entry->audioClip, word = entry->audioClip2;
+  entry->audioClip = entry->audioClip2 = nullptr;  // as on a first run: not made yet
+  tracer->GoNext();
+  engine.Frame(1.0 / 30.0);
+  EXPECT_TRUE(player->Sounds.empty());
+  entry->audioClip = name;
+  entry->audioClip2 = word;
+  engine.Frame(1.0 / 30.0);
+  ASSERT_EQ(player->Sounds.size(), 2u);
+  EXPECT_EQ(player->Sounds[0], name);
+  EXPECT_EQ(player->Sounds[1], word);
+}
 
 }  // namespace
 }  // namespace sprout
