@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "board/effects_volume.h"
+#include "content/asset_paths.h"
 #include "mascot/test_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -31,7 +32,7 @@ int RunMain(int argc, char** argv) {
     return 0;
   }
   if (options->version) {
-    std::cout << "sprout " << SPROUT_VERSION << '\n';
+    std::cout << "sprout " << SPROUT_VERSION << '\n' << "assets: " << AssetsDir() << '\n';
     return 0;
   }
   if (options->logFile && !Log::ToFile(*options->logFile)) {

@@ -19,8 +19,12 @@ std::string ExecutableDir() {
 
 std::string AssetsDir() {
   if (const char* env = std::getenv("SPROUT_ASSETS"); env && *env) return env;
-#ifdef SPROUT_ASSETS_DIR
   std::error_code ec;
+  // An installed game: bin/sprout beside share/sprout/assets.
+  const std::filesystem::path installed =
+      std::filesystem::path(ExecutableDir()).parent_path() / "share" / "sprout" / "assets";
+  if (std::filesystem::is_directory(installed, ec)) return installed.string();
+#ifdef SPROUT_ASSETS_DIR
   if (std::filesystem::is_directory(SPROUT_ASSETS_DIR, ec)) return SPROUT_ASSETS_DIR;
 #endif
   return ExecutableDir() + "/assets";
