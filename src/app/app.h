@@ -29,6 +29,8 @@ class App : public ConsoleHost {
  private:
   int RunWindowed();
   int RunScript();
+  // The demonstration tour, headless, its screenshots in a folder it names.
+  int RunDemo();
 
   Options options_;
   std::string firstScene_;

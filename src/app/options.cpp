@@ -70,6 +70,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--config-dir") {
       if (!value(v)) return std::nullopt;
       o.configDir = v;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--demo-folder") {
+      if (!value(v)) return std::nullopt;
+      o.demo = true;
+      o.demoFolder = v;
     } else {
       error = "unknown option '" + a + "' (try --help)";
       return std::nullopt;
@@ -77,6 +83,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   }
   if (o.script && !o.headless) {
     error = "option --script needs --headless";
+    return std::nullopt;
+  }
+  if (o.demo && (o.script || o.headless)) {
+    error = "option --demo plays on its own: leave out --headless and --script";
     return std::nullopt;
   }
   if (o.headless && !o.script) {
@@ -98,6 +108,8 @@ std::string UsageText() {
          "  --dev                development: keys A, X, C switch the mascot's faces\n"
          "  --log FILE           write the diagnostic log to FILE instead of standard error\n"
          "  --config-dir DIR     keep the settings in DIR\n"
+         "  --demo               a tour of the game played by itself, a screenshot a step\n"
+         "  --demo-folder DIR    the same, its screenshots in DIR\n"
          "  --help, --version\n";
 }
 

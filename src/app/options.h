@@ -18,6 +18,8 @@ struct Options {
   bool dev = false;  // development: the mascot's keyboard test keys act
   std::optional<std::string> logFile;
   std::optional<std::string> configDir;
+  bool demo = false;                      // the tour of the game, played by the autoplayer
+  std::optional<std::string> demoFolder;  // where the tour writes its screenshots
   bool help = false, version = false;
 };
 

@@ -73,7 +73,8 @@ TEST_F(CliTest, BadOptionsNameTheOptionAndExitWithTwo) {
                {"--seed x", "--seed"},
                {"--scene", "--scene needs a value"},
                {"--headless", "--headless needs --script"},
-               {"--headless --script - --scene NoSuchScene", "no scene named 'NoSuchScene'"}};
+               {"--headless --script - --scene NoSuchScene", "no scene named 'NoSuchScene'"},
+               {"--demo --headless --script -", "--demo plays on its own"}};
   for (const Case& c : cases) {
     RunResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;
@@ -82,6 +83,36 @@ TEST_F(CliTest, BadOptionsNameTheOptionAndExitWithTwo) {
   }
   EXPECT_EQ(Run("--version").status, 0);
   EXPECT_NE(Run("--help").out.find("--headless"), std::string::npos);
+}
+
+// The demonstration tour opens every scene of its sample from the menu, plays it to the end,
+// writes a PNG a step into the folder it names, keeps the log beside them and says so in one
+// line at the end.
+TEST_F(CliTest, TheDemoTourPlaysEveryStopAndLeavesItsScreenshots) {
+  const fs::path folder = dir / "tour";
+  RunResult r = Run("--demo-folder " + folder.string() + " --seed 4 --config-dir " +
+                    (dir / "config").string());
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  std::istringstream lines(r.out);
+  std::string first, last;
+  std::getline(lines, first);
+  for (std::string l; std::getline(lines, l);) last = l;
+  EXPECT_NE(first.find(folder.string()), std::string::npos) << r.out;
+  EXPECT_EQ(last, "demo: 13 scenes opened from the menu, 13 played to the end, 27 screenshots in " +
+                      folder.string())
+      << r.out;
+  int pngs = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".png") continue;
+    ++pngs;
+    std::ifstream png(e.path(), std::ios::binary);
+    char magic[8] = {};
+    png.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << e.path();
+  }
+  EXPECT_EQ(pngs, 27);
+  EXPECT_TRUE(fs::exists(folder / "log.txt"));
+  EXPECT_EQ(r.err, "");
 }
 
 TEST_F(CliTest, AScriptOverTheConsoleCommands) {

@@ -1,0 +1,73 @@
+#include "app/demo_tour.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/console.h"
+
+namespace sprout {
+
+const std::vector<DemoStop>& DemoTour() {
+  static const std::vector<DemoStop> tour{
+      {"Add_level1", 2},  {"Add_level6", 1},  {"Sub_level4", 1},    {"Comp_level3", 2},
+      {"Mult_Level6", 1}, {"Div_Level6", 1},  {"LetterTracing", 1}, {"NumberTracing", 1},
+      {"WordTracing", 1}, {"WordCompose", 1}, {"WordGuess", 1},     {"LetterGuess", 1},
+      {"NumberGuess", 1},
+  };
+  return tour;
+}
+
+namespace {
+
+std::string Shot(const std::string& folder, int n, const std::string& what) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%02d", n);
+  return "screenshot " + folder + "/" + number + "-" + what + ".png";
+}
+
+}  // namespace
+
+std::vector<std::string> DemoScript(const std::vector<DemoStop>& tour, const std::string& folder) {
+  std::vector<std::string> lines{"scene Start", "seconds 2.5", Shot(folder, 0, "menu")};
+  int n = 1;
+  for (const DemoStop& stop : tour) {
+    // Open it by balloon presses, look at it, play it, look again, and back to the menu.
+    lines.push_back("solve " + stop.scene);
+    lines.push_back("seconds 1.5");
+    lines.push_back(Shot(folder, n++, stop.scene));
+    lines.push_back("solve " + std::to_string(stop.exercises));
+    lines.push_back("seconds 1");
+    lines.push_back(Shot(folder, n++, stop.scene + "-done"));
+    lines.push_back("scene IntroScene");
+    lines.push_back("seconds 0.5");
+  }
+  return lines;
+}
+
+DemoSummary RunDemo(Console& console, std::ostringstream& printed,
+                    const std::vector<std::string>& script) {
+  DemoSummary s;
+  int number = 0;
+  for (const std::string& line : script) {
+    printed.str("");
+    const bool ok = console.Execute(line, ++number);
+    if (!ok) {
+      ++s.failed;
+      continue;
+    }
+    if (line.rfind("screenshot ", 0) == 0) ++s.screenshots;
+    const auto json = nlohmann::json::parse(printed.str(), nullptr, false);
+    if (!json.is_object()) continue;
+    if (json.contains("presses")) ++s.stops;  // a scene opened from the menu
+    if (json.contains("exercises") && json.value("success", false)) ++s.solved;
+  }
+  return s;
+}
+
+std::string DemoSummaryLine(const DemoSummary& s, const std::string& folder) {
+  return "demo: " + std::to_string(s.stops) + " scenes opened from the menu, " +
+         std::to_string(s.solved) + " played to the end, " + std::to_string(s.screenshots) +
+         " screenshots in " + folder +
+         (s.failed ? ", " + std::to_string(s.failed) + " steps failed" : "");
+}
+
+}  // namespace sprout
