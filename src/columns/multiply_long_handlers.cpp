@@ -93,6 +93,11 @@ void LongMultiplyHandler::BeginExercise() {
   boardRest_ = transform().position();
   if (workFixedNumbersParent) Utils::ClearChilds(*workFixedNumbersParent);
   if (ResultRow) ResultRow->SetLocalPosition(ResultRowOriginal_localPosition);
+  ShowResultCarry(false);
+}
+
+void LongMultiplyHandler::ShowResultCarry(bool on) {
+  if (LetterSlot* s = SlotAt(layout_.carrySlot); s && s->carryPosition) Show(s->carryPosition, on);
 }
 
 void LongMultiplyHandler::PlaceMarks(bool wide, bool wideResult, const Ref<Transform>& top,
@@ -110,6 +115,7 @@ void LongMultiplyHandler::OpenResultRow() {
   Show(line2, true);
   Show(ResultRow, true);
   Show(equal2, true);
+  ShowResultCarry(true);
   rise_ = sequences_.Start(*this, Rise(boardRise));
   swap_ = sequences_.Start(*this, DDDDd());
 }
@@ -120,6 +126,7 @@ void LongMultiplyHandler::Finale(int firstResult, int lastResult) {
   Show(plusSign, false);
   Show(line2, false);
   Show(equal1, false);
+  ShowResultCarry(false);
   Log::Info("SartCrouine");
   // A climb or swap still on its way (the result came quicker than they) would fight the sink
   // or put the rows back over the finished board: they end here, and the board sinks to where it

@@ -84,8 +84,12 @@ class LongMultiplyHandler : public MathHandler {
   // Slot k shows its value, its tens with a plus sign (`plus`) or without.
   void ShowSplit(int k, bool plus);
   void ClearCarries(int first, int last);
+  // The carry box of `carrySlot` belongs to the result row: it shows while the result is
+  // worked. Its lower place is the first row's empty cell in its column, where the result row
+  // comes to rest at the end, so it goes with the rest of the working.
+  void ShowResultCarry(bool on);
   // The common start of every exercise: leftovers of the last one stopped and removed, the
-  // result row back in place and hidden with the plus sign and the second rule.
+  // result row back in place and its carry box hidden.
   void BeginExercise();
   // The marks' places for a result with (`wide`) or without an extra leading digit, and the
   // carry box of `carrySlot` at `top` or `bottom`.

@@ -126,14 +126,25 @@ TEST_F(LongMultiplication, ElevenTimesNinetyOneEndsWithTwoDigitsInTheHundredsSlo
   EXPECT_TRUE(At(handler->equal1, handler->equal1_positionDouble));
   EXPECT_TRUE(At(handler->equal2, handler->equal2_positionDouble));
   EXPECT_TRUE(At(Slot(5)->carryPosition, six->slot5_carrybottom));
-  for (int k = 0; k <= 5; ++k) ASSERT_TRUE(Answer(k));
+  // Its box stands in the first row's line: it shows only while the result is worked, and goes
+  // before the result row comes to rest on that line.
+  const Transform* box = Slot(5)->carryPosition.get();
+  for (int k = 0; k <= 3; ++k) {
+    EXPECT_FALSE(Shown(box)) << "during the rows, slot " << k;
+    ASSERT_TRUE(Answer(k));
+  }
+  EXPECT_TRUE(Shown(box));
+  for (int k = 4; k <= 5; ++k) ASSERT_TRUE(Answer(k));
   EXPECT_TRUE(Carrying(5)) << "the ten of slot 5 goes to its carry box";
   EXPECT_EQ(Drawn(*Slot(5)->carryPosition), "1");
   EXPECT_EQ(completions, 0);
   ASSERT_TRUE(Answer(6));
   EXPECT_EQ(completions, 1);
   EXPECT_FALSE(Carrying(5));
+  EXPECT_FALSE(Shown(box));
   EXPECT_EQ(Result(4, 7), "1001");
+  Deal(36, 47);
+  EXPECT_FALSE(Shown(box)) << "the next exercise starts with its rows";
 }
 
 TEST_F(LongMultiplication, FourteenTimesTwentyFiveKeepsTheSingleLayout) {
@@ -163,10 +174,17 @@ TEST_F(LongMultiplication, FiveHundredTimesTwentyAsksForTheTenThousands) {
   EXPECT_FALSE(Double(9));
   EXPECT_TRUE(At(handler->equal1, handler->equal1_positionDouble));
   EXPECT_EQ(Pulsing(5), (P{on, off, off, on, off}));
-  for (int k = 0; k <= 9; ++k) ASSERT_TRUE(Answer(k));
+  auto* seven = static_cast<Multiply7Handler*>(handler);
+  const Transform* box = Slot(8)->carryPosition.get();
+  EXPECT_TRUE(At(Slot(8)->carryPosition, seven->slot8_carrybottom));
+  for (int k = 0; k <= 9; ++k) {
+    EXPECT_EQ(Shown(box), k > 5) << "slot 8's carry box shows with the result row, slot " << k;
+    ASSERT_TRUE(Answer(k));
+  }
   EXPECT_EQ(completions, 0);
   ASSERT_TRUE(Answer(10));
   EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(Shown(box));
   EXPECT_EQ(Result(6, 10), "10000");
 }
 

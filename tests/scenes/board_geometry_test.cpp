@@ -116,11 +116,18 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (t->NumberValue == code) return t;
     return nullptr;
   }
-  // A written division, whose step handler moves the working on after each answer (slots
-  // turned into plain numbers, digits brought down).
+  // A written multiplication or division, whose step handler moves the working on after each
+  // answer (slots turned into plain numbers, rows shown and folded away, digits brought down).
   static bool Stepped() {
     const LevelRow& level = LevelOf(GetParam().type);
-    return level.answer == AnswerWrite::StepHandler && level.family == LevelFamily::Division;
+    return level.answer == AnswerWrite::StepHandler;
+  }
+  // The largest Index among the shown slots: the slot whose answer completes the exercise.
+  int LastShownIndex() const {
+    int last = -1;
+    for (LetterSlot* s : manager->slots)
+      if (s->gameObject().activeInHierarchy()) last = std::max(last, s->Index);
+    return last;
   }
   // Writes every slot's answer the way the controller does after a right drop; on a stepped
   // board each answer's steps (slots turned into plain numbers, digits brought down) run out
@@ -134,8 +141,12 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (!s) continue;
       const int from = static_cast<int>(k);
       game->LetterSlotsManager_OnActivateNextSlot(from, from + 1, RelationTile(s->NumberValue));
+      // Like the slot manager, look for the last shown slot only once the answer's steps have
+      // shown or hidden slots: answering it completes the exercise.
+      const bool complete = from >= LastShownIndex();
       if (Stepped())
         for (int i = 0; i < 36; ++i) engine.Frame(1.0 / 30.0);
+      if (complete) break;
     }
   }
   // The drawn pieces: each operand's digits as one piece (the plain numbers a stepped board
@@ -161,8 +172,10 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (s->carryPosition && std::find(carryBoxes.begin(), carryBoxes.end(),
                                         s->carryPosition.get()) == carryBoxes.end()) {
         carryBoxes.push_back(s->carryPosition.get());
-        for (auto* r : s->carryPosition->gameObject().GetComponents<SpriteRenderer>())
-          out.push_back({s->gameObject().name + " carry box", r->bounds()});
+        GameObject& box = s->carryPosition->gameObject();
+        for (auto* r : box.GetComponents<SpriteRenderer>())
+          if (r->sprite && r->enabled() && box.activeInHierarchy())  // a hidden box is not drawn
+            out.push_back({s->gameObject().name + " carry box", r->bounds()});
       }
     }
     return out;
