@@ -13,6 +13,7 @@
 #include "scenes/mascot_stand.h"
 #include "shell/button_go_to_scene.h"
 #include "shell/next_previous_buttons.h"
+#include "shell/progress.h"
 
 namespace sprout {
 
@@ -48,6 +49,8 @@ float NavigationButtonsDepth() {
 }
 
 void AddNavigationButtons(BoardKit& kit) {
+  // Every scene with these buttons is an exercise whose finished rounds count for the menu's stars.
+  kit.engine.CreateObject("Progress")->AddComponent<ProgressCounter>();
   // The buttons keep to the top corners of whatever the camera sees, on every screen.
   auto* home = Corner<AspectRatioTopLeftCornorPlacer>(
       kit, Button(kit, "Home", "\xF0\x9F\x8F\xA0", {0, 0, -0.1f}), [](auto& p) {

@@ -23,6 +23,7 @@
 #include "shell/ballon.h"
 #include "shell/ballons_page.h"
 #include "shell/panel_open_close_button.h"
+#include "shell/progress.h"
 #include "shell/scene_loader.h"
 #include "shell/scene_names.h"
 
@@ -205,6 +206,24 @@ struct Builder {
 
   PictureStyle Look() const { return {ppu * 2, SortingLayer::Board, 2}; }
 
+  // Up to three stars hung on the balloon's string, just below its knot, for the exercises the
+  // child finished there (none before the third); the picture on the body stays clear.
+  void ProgressStars(BallonMenu& b, const std::string& key, float size) {
+    const int stars = Progress::Stars(Progress::Finished(key));
+    if (stars == 0 || !b.Baloon) return;
+    GameObject* row = e.CreateObject("Stars", b.Baloon.get());
+    row->transform().SetLocalPosition({0, (kBodyY - 0.5f * kBodyHeight - 0.14f) * size, 0});
+    const float star = 0.2f * size, step = 0.22f * size;
+    for (int i = 0; i < stars; ++i) {
+      GameObject* o = e.CreateObject("Star", &row->transform());
+      o->transform().SetLocalPosition({(static_cast<float>(i) - (stars - 1) / 2.0f) * step, 0, 0});
+      auto* r = o->AddComponent<SpriteRenderer>();
+      r->sprite = ArtSprite("trace_star", star, star, ppu);
+      r->sortingLayer = SortingLayer::Board;
+      r->sortingOrder = 3;
+    }
+  }
+
   void PageBalloon(Transform& page, const std::string& target, const Slot& slot, Color color,
                    const std::string& sign, int dotsLeft, int dotsRight) {
     Transform* pic = nullptr;
@@ -236,6 +255,7 @@ struct Builder {
     b->checkDivisionStyle =
         level.family == LevelFamily::Division && level.answer == AnswerWrite::StepHandler;
     LevelPicture(e, *pic, level, slot.size * 0.72f, slot.size * 0.66f, Look());
+    ProgressStars(*b, Progress::Key(name), slot.size);
   }
 
   void WordsBalloon(Transform& page, const WordsGame& game, const Slot& slot) {
@@ -249,6 +269,7 @@ struct Builder {
     b->settingVal1 = game.settingVal1;
     b->settingVal2 = game.settingVal2;
     WordsPicture(e, *pic, game.picture, slot.size * 0.74f, slot.size * 0.66f, Look());
+    ProgressStars(*b, Progress::Key(game.scene, game.settingVal1, game.settingVal2), slot.size);
   }
 
   void SettingsButton(Transform& page, Transform* panel) {

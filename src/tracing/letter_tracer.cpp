@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/time.h"
 #include "shell/game_settings.h"
+#include "shell/progress.h"
 #include "sound/fire_works.h"
 #include "sound/play_sound.h"
 #include "sound/sound_effects.h"
@@ -352,6 +353,7 @@ void LetterTracer::CreateStar(int sectionIndex, Vec3 position, int curveIndex) {
 
 void LetterTracer::OnComplete() {
   completed_ = true;
+  ProgressCounter::Record(*this);
   if (Dashed) Dashed->SetEnabled(false);
   DragReady = false;
   if (drag) {

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/sprite_mask.h"
 #include "shell/game_settings.h"
+#include "shell/progress.h"
 #include "sound/fire_works.h"
 #include "sound/play_sound.h"
 #include "sound/sound_effects.h"
@@ -169,6 +170,7 @@ void WordTracer::Paint(Vec3 world) {
 
 void WordTracer::OnComplete() {
   completed_ = true;
+  ProgressCounter::Record(*this);
   DragReady = false;
   if (drag) {
     drag->DisableEffects();

@@ -1,6 +1,7 @@
 #include "words/guess_game.h"
 
 #include "platform/engine.h"
+#include "shell/progress.h"
 #include "sound/fire_works.h"
 #include "sound/sound_effects.h"
 #include "words/word_guess_letter_slot_manager.h"
@@ -63,6 +64,7 @@ void GuessGame::WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterS
 }
 
 void GuessGame::OnGameComplete() {
+  ProgressCounter::Record(*this);
   if (soundEffects) soundEffects->PlayOnce(soundEffects->CompleteCheering, 1, 0.1f);
   ShowSolved();
   if (fireWorks) fireWorks->Play(10);
