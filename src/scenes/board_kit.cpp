@@ -83,7 +83,7 @@ BoardKit::BoardKit(Engine& e) : engine(e) {
        SortingLayer::Background, 0);
 
   digits = e.CreateObject("Digits")->AddComponent<Digits>();
-  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kLargestDigitScale);
+  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel);
 
   Transform& looks = e.CreateObject("SlotLooks")->transform();
   idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);
