@@ -133,8 +133,9 @@ void LetterGameManager::Generate_Mult_Level6() {
 }
 
 void LetterGameManager::Generate_Mult_Level7() {
+  // Every (i, j) comes once: nothing to de-duplicate in the 80,999 couples.
   const auto c = DrawFromList(
-      [](std::vector<couple>& out) { AllProducts(out, 100, 999, 10, 99, 1000, 99999); });
+      [](std::vector<couple>& out) { AllProducts(out, 100, 999, 10, 99, 1000, 99999); }, false);
   if (!c) return;
   transform().SetPosition({0, 0, 0});
   const int M = c->number1, N = c->number2;

@@ -72,7 +72,7 @@ ParticleSystem* Burst(Engine& e, Transform& parent) {
 
 BoardKit::BoardKit(Engine& e) : engine(e) {
   Camera* cam = camera = AddSceneCamera(e);
-  pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize, 1.25f);
+  pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize);
   // Soft art: a third of the screen's resolution is plenty, and quick to make.
   GameObject* back = e.CreateObject("Background");
   const Vec3 middle = cam->transform().position();
@@ -83,7 +83,7 @@ BoardKit::BoardKit(Engine& e) : engine(e) {
        SortingLayer::Background, 0);
 
   digits = e.CreateObject("Digits")->AddComponent<Digits>();
-  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * 1.5f);
+  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel);
 
   Transform& looks = e.CreateObject("SlotLooks")->transform();
   idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);

@@ -43,12 +43,16 @@ struct SlotShape {
 inline constexpr float kSlotSize = 0.62f;       // an answer box, about 18 % of the screen's height
 inline constexpr float kWideSlotWidth = 0.96f;  // a box for two digits
 inline constexpr float kSlotDigitScale = 0.8f;  // digits written into a box (LetterSlot default)
+// Texels of the digit set per screen pixel at scale 1. Digits are drawn at up to 1.35 (the long
+// multiplication's line); the borrowing marks' boxes, padding included, are fitted to their
+// column at this density.
+inline constexpr float kDigitTexelsPerPixel = 1.875f;
 
 // What the pieces of one board share; made once per scene build.
 struct BoardKit {
   Engine& engine;
   class Camera* camera = nullptr;  // the scene's camera (scene_catalog.h: what it sees)
-  float pixelsPerUnit;             // texels per world unit for crisp art on this screen
+  float pixelsPerUnit;             // texels per world unit: one a screen pixel at scale 1
   Digits* digits = nullptr;
   LetterSlotStatusDetails* idleLook = nullptr;
   LetterSlotStatusDetails* errorLook = nullptr;

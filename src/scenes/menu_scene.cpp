@@ -19,9 +19,11 @@
 #include "platform/renderer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
+#include "scenes/later_work.h"
 #include "scenes/menu_pictures.h"
 #include "shell/ballon.h"
 #include "shell/ballons_page.h"
+#include "shell/game_settings.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/progress.h"
 #include "shell/scene_loader.h"
@@ -147,12 +149,24 @@ struct Builder {
   Engine& e;
   const Camera& cam;
   float ppu;
+  LaterWork* later = nullptr;  // where the pages out of sight leave their pictures
+  bool deferring = false;      // the page being built is out of sight
   int order = 0;
 
   GameObject* Page(const std::string& name) {
     GameObject* o = e.CreateObject(name);
     o->AddComponent<BallonsPage>()->PageName = name;
+    deferring = later && name != GameSettings::LastPageName;
+    if (deferring) later->NewBatch();
     return o;
+  }
+
+  // Makes a balloon's picture now on the page in sight, after the first frame on the others.
+  void Picture(std::function<void()> make) {
+    if (deferring)
+      later->Add(std::move(make));
+    else
+      make();
   }
 
   // A balloon at `slot` whose visual is ready for a picture (returned through `picture`).
@@ -230,7 +244,9 @@ struct Builder {
     BallonMenu* b = Balloon(page, "To" + target, slot, color, pic);
     b->PopPage = true;
     b->SceneName = target;
-    SignPicture(e, *pic, sign, dotsLeft, dotsRight, slot.size * 0.66f, slot.size * 0.62f, Look());
+    Picture([&engine = e, pic, sign, dotsLeft, dotsRight, size = slot.size, look = Look()] {
+      SignPicture(engine, *pic, sign, dotsLeft, dotsRight, size * 0.66f, size * 0.62f, look);
+    });
   }
 
   void BackBalloon(Transform& page, const std::string& target, const Slot& slot) {
@@ -254,7 +270,9 @@ struct Builder {
     // The written divisions have a French layout of their own.
     b->checkDivisionStyle =
         level.family == LevelFamily::Division && level.answer == AnswerWrite::StepHandler;
-    LevelPicture(e, *pic, level, slot.size * 0.72f, slot.size * 0.66f, Look());
+    Picture([&engine = e, pic, &level, size = slot.size, look = Look()] {
+      LevelPicture(engine, *pic, level, size * 0.72f, size * 0.66f, look);
+    });
     ProgressStars(*b, Progress::Key(name), slot.size);
   }
 
@@ -268,7 +286,9 @@ struct Builder {
     b->UseSceneLoader = true;
     b->settingVal1 = game.settingVal1;
     b->settingVal2 = game.settingVal2;
-    WordsPicture(e, *pic, game.picture, slot.size * 0.74f, slot.size * 0.66f, Look());
+    Picture([&engine = e, pic, picture = game.picture, size = slot.size, look = Look()] {
+      WordsPicture(engine, *pic, picture, size * 0.74f, size * 0.66f, look);
+    });
     ProgressStars(*b, Progress::Key(game.scene, game.settingVal1, game.settingVal2), slot.size);
   }
 
@@ -295,8 +315,9 @@ std::vector<const LevelRow*> LevelsOf(LevelFamily f) {
 
 }  // namespace
 
-void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settingsPanel) {
-  Builder b{e, cam, ppu};
+void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settingsPanel,
+                    LaterWork* later) {
+  Builder b{e, cam, ppu, later};
   const Area area = PageArea(cam);
 
   // The letters and words appear once one of their games has a scene.

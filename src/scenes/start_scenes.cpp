@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/board_kit.h"
+#include "scenes/later_work.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/settings_panel.h"
@@ -69,7 +70,9 @@ void BuildIntroScene(Engine& engine) {
   AddDriftingClouds(engine, *cam, ppu);
 
   Transform* panel = BuildSettingsPanel(engine, *cam, ppu);
-  BuildMenuPages(engine, *cam, ppu, panel);
+  // The pages out of sight get their pictures after the first frame.
+  BuildMenuPages(engine, *cam, ppu, panel,
+                 engine.CreateObject("LaterWork")->AddComponent<LaterWork>());
   BuildSceneLoader(engine, *cam, ppu);
 }
 
