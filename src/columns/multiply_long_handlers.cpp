@@ -5,6 +5,7 @@
 
 #include "arithmetic/fixed_number_copies.h"
 #include "board/utils.h"
+#include "columns/working_pieces.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -16,24 +17,15 @@ constexpr float kClimbSeconds = 1;
 // The first result slot of either board: its height is the result row's.
 constexpr int kFirstResultOfSix = 4;
 
-void Show(const Ref<Transform>& t, bool on) {
-  if (t) t->gameObject().SetActive(on);
-}
-void MoveTo(const Ref<Transform>& t, const Ref<Transform>& place) {
-  if (t && place) t->SetPosition(place->position());
-}
+using working::MoveTo;
+using working::Show;
 }  // namespace
 
 // --- Shared steps ----------------------------------------------------------------------------
 
 void LongMultiplyHandler::Start() {
   letterSlotsManager = gameObject().GetComponentInChildren<LetterSlotsManager>(true);
-  originalNumbers.clear();
-  for (FixedNumber* n : gameObject().GetComponentsInChildren<FixedNumber>(true))
-    originalNumbers.emplace_back(n);
-  std::stable_sort(
-      originalNumbers.begin(), originalNumbers.end(),
-      [](const Ref<FixedNumber>& x, const Ref<FixedNumber>& y) { return x->index < y->index; });
+  originalNumbers = working::NumbersByIndex(gameObject());
   std::vector<LetterSlot*> slots = gameObject().GetComponentsInChildren<LetterSlot>(true);
   std::stable_sort(slots.begin(), slots.end(),
                    [](const LetterSlot* x, const LetterSlot* y) { return x->Index < y->Index; });

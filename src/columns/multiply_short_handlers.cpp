@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "columns/working_pieces.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 
@@ -9,22 +10,13 @@ namespace sprout {
 namespace {
 constexpr float kPulse = 0.15f;
 
-void Show(const Ref<Transform>& t, bool on) {
-  if (t) t->gameObject().SetActive(on);
-}
-void MoveTo(const Ref<Transform>& t, const Ref<Transform>& place) {
-  if (t && place) t->SetPosition(place->position());
-}
+using working::MoveTo;
+using working::Show;
 }  // namespace
 
 void ShortMultiplyHandler::Start() {
   letterSlotsManager = gameObject().GetComponentInChildren<LetterSlotsManager>(true);
-  originalNumbers.clear();
-  for (FixedNumber* n : gameObject().GetComponentsInChildren<FixedNumber>(true))
-    originalNumbers.emplace_back(n);
-  std::stable_sort(
-      originalNumbers.begin(), originalNumbers.end(),
-      [](const Ref<FixedNumber>& x, const Ref<FixedNumber>& y) { return x->index < y->index; });
+  originalNumbers = working::NumbersByIndex(gameObject());
 }
 
 LetterSlot* ShortMultiplyHandler::SlotAt(int k) const {
