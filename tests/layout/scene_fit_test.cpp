@@ -31,7 +31,22 @@ std::vector<std::string> Scenes() {
   return Engine::SceneNames();
 }
 
-class SceneFit : public ::testing::TestWithParam<std::tuple<std::string, Screen>> {};
+// The scene of the case opened on its screen and run for a second; `view` is what its camera sees.
+class SceneFit : public ::testing::TestWithParam<std::tuple<std::string, Screen>> {
+ protected:
+  void SetUp() override {
+    const auto& [name, screen] = GetParam();
+    GameSettings::LastPageName = "PageMain";
+    engine.SetScreenSize(screen.w, screen.h);
+    ASSERT_TRUE(engine.LoadSceneNow(name));
+    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30.0);
+    Camera* cam = Camera::mainOf(engine);
+    ASSERT_NE(cam, nullptr);
+    view = cam->ViewRect();
+  }
+  Engine engine;
+  Rect view;
+};
 
 bool Inside(const Rect& r, const Rect& view) {
   constexpr float e = 0.01f;
@@ -40,16 +55,6 @@ bool Inside(const Rect& r, const Rect& view) {
 }
 
 TEST_P(SceneFit, WhatAChildNeedsIsInView) {
-  const auto& [name, screen] = GetParam();
-  GameSettings::LastPageName = "PageMain";
-  Engine engine;
-  engine.SetScreenSize(screen.w, screen.h);
-  ASSERT_TRUE(engine.LoadSceneNow(name));
-  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30.0);
-  Camera* cam = Camera::mainOf(engine);
-  ASSERT_NE(cam, nullptr);
-  const Rect view = cam->ViewRect();
-
   std::vector<GameObject*> needed;
   for (auto* s : engine.FindObjectsOfType<LetterSlot>()) needed.push_back(&s->gameObject());
   for (auto* n : engine.FindObjectsOfType<FixedNumber>()) needed.push_back(&n->gameObject());
@@ -97,15 +102,6 @@ std::optional<Rect> DrawnBounds(GameObject& o) {
 // The buttons keep to the top corners and the rail to the bottom edge of the view, however
 // the camera was fitted to the window (within half a unit: their authored margins).
 TEST_P(SceneFit, ButtonsAndRailKeepToTheirEdges) {
-  const auto& [name, screen] = GetParam();
-  GameSettings::LastPageName = "PageMain";
-  Engine engine;
-  engine.SetScreenSize(screen.w, screen.h);
-  ASSERT_TRUE(engine.LoadSceneNow(name));
-  for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 30.0);
-  Camera* cam = Camera::mainOf(engine);
-  ASSERT_NE(cam, nullptr);
-  const Rect view = cam->ViewRect();
   const float top = view.y + view.height, right = view.x + view.width;
   constexpr float kMargin = 0.5f;
   struct Edge {
