@@ -51,6 +51,14 @@ class Guess : public testing::WordBoardTest, public ::testing::WithParamInterfac
     return pen && pen->currentFace ? pen->currentFace->type : PenFaceType::Idle;
   }
   void Press(LetterSlot& s) { Tap(Box(s)); }
+  // The word game once the catalogue has made its clips, a new word dealt.
+  WordGuessManager& OpenWordGuessWithItsClips() {
+    auto& game = static_cast<WordGuessManager&>(Open("WordGuess"));
+    Frames(60);
+    game.GenerateGame();
+    Frames(20);
+    return game;
+  }
   std::string Cheer() const {
     return engine.FindObjectOfType<SoundEffects>()->CompleteCheering->name;
   }
@@ -156,10 +164,7 @@ TEST_F(NumberGuess, OffersTheNumberAndDistinctOthersAndCountsIt) {
 class WordGuess : public Guess {};
 
 TEST_F(WordGuess, TheWordIsSpokenOneSecondAfterTheAnswer) {
-  auto& game = static_cast<WordGuessManager&>(Open("WordGuess"));
-  Frames(60);
-  game.GenerateGame();
-  Frames(20);
+  auto& game = OpenWordGuessWithItsClips();
   ASSERT_TRUE(game.wg && game.wg->sound);
   const std::string word = game.wg->sound->name;
   const int before = Plays(word);
@@ -172,10 +177,7 @@ TEST_F(WordGuess, TheWordIsSpokenOneSecondAfterTheAnswer) {
 }
 
 TEST_F(WordGuess, MovingOnBeforeTheWordIsSpokenCancelsIt) {
-  auto& game = static_cast<WordGuessManager&>(Open("WordGuess"));
-  Frames(60);
-  game.GenerateGame();
-  Frames(20);
+  auto& game = OpenWordGuessWithItsClips();
   ASSERT_TRUE(game.wg && game.wg->sound);
   const std::string word = game.wg->sound->name;
   const int before = Plays(word);
@@ -247,10 +249,7 @@ namespace {
 class Speaker : public Guess {};
 
 TEST_F(Speaker, SaysTheWrittenWordWhenTapped) {
-  auto& game = static_cast<WordGuessManager&>(Open("WordGuess"));
-  Frames(60);
-  game.GenerateGame();
-  Frames(20);
+  auto& game = OpenWordGuessWithItsClips();
   ASSERT_TRUE(game.wg && game.wg->sound);
   const std::string word = game.wg->sound->name;
   const int before = Plays(word);
