@@ -19,8 +19,7 @@ const std::vector<DemoStop>& DemoTour() {
 namespace {
 
 std::string Shot(const std::string& folder, int n, const std::string& what) {
-  char number[8];
-  std::snprintf(number, sizeof number, "%02d", n);
+  const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
   return "screenshot " + folder + "/" + number + "-" + what + ".png";
 }
 
