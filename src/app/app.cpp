@@ -2,14 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
-#include "app/demo_tour.h"
+#include "app/demo_run.h"
 #include "app/json_fields.h"
 #include "platform/audio.h"
 #include "platform/headless/headless_backend.h"
@@ -56,31 +53,7 @@ int App::RunScript() {
 
 int App::RunDemo() {
   headless_ = std::make_unique<HeadlessBackend>(options_.width, options_.height);
-  engine_.SetBackend(headless_.get());
-  std::string folder = options_.demoFolder.value_or("");
-  if (folder.empty()) {
-    const std::time_t now = std::time(nullptr);
-    char name[40];
-    std::strftime(name, sizeof name, "sprout-demo-%Y%m%d-%H%M%S", std::localtime(&now));
-    folder = name;
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
-    std::cerr << "sprout: cannot make the demo folder " << folder << " (" << ec.message() << ")\n";
-    return 2;
-  }
-  // The game's diagnostic lines go beside the screenshots, unless a log file was named.
-  if (!options_.logFile) Log::ToFile((std::filesystem::path(folder) / "log.txt").string());
-  std::cout << "demo: playing a tour of the game, screenshots in " << folder << std::endl;
-  std::ostringstream printed;
-  Console console(engine_, *this, printed, std::cerr);
-  const DemoSummary summary = ::sprout::RunDemo(console, printed, DemoScript(DemoTour(), folder));
-  std::cout << DemoSummaryLine(summary, folder) << std::endl;
-  Prefs().Flush();
-  Audio().StopAll();
-  const bool whole = summary.failed == 0 && summary.solved == static_cast<int>(DemoTour().size());
-  return whole ? 0 : 1;
+  return RunDemoTour(engine_, *this, *headless_, options_);
 }
 
 int App::RunWindowed() {

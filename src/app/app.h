@@ -29,7 +29,7 @@ class App : public ConsoleHost {
  private:
   int RunWindowed();
   int RunScript();
-  // The demonstration tour, headless, its screenshots in a folder it names.
+  // The demonstration tour (demo_run.h).
   int RunDemo();
 
   Options options_;

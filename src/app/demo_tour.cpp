@@ -23,38 +23,55 @@ std::string Shot(const std::string& folder, int n, const std::string& what) {
   return "screenshot " + folder + "/" + number + "-" + what + ".png";
 }
 
+std::string Seconds(double s) {
+  std::ostringstream out;
+  out << "seconds " << s;
+  return out.str();
+}
+
 }  // namespace
 
-std::vector<std::string> DemoScript(const std::vector<DemoStop>& tour, const std::string& folder) {
+std::vector<std::string> DemoScript(const std::vector<DemoStop>& tour, const std::string& folder,
+                                    const DemoPace& pace) {
   std::vector<std::string> lines{"scene Start", "seconds 2.5", Shot(folder, 0, "menu")};
   int n = 1;
   for (const DemoStop& stop : tour) {
     // Open it by balloon presses, look at it, play it, look again, and back to the menu.
     lines.push_back("solve " + stop.scene);
-    lines.push_back("seconds 1.5");
+    lines.push_back(Seconds(pace.opened));
     lines.push_back(Shot(folder, n++, stop.scene));
     lines.push_back("solve " + std::to_string(stop.exercises));
-    lines.push_back("seconds 1");
+    lines.push_back(Seconds(pace.solved));
     lines.push_back(Shot(folder, n++, stop.scene + "-done"));
     lines.push_back("scene IntroScene");
-    lines.push_back("seconds 0.5");
+    lines.push_back(Seconds(pace.menu));
   }
   return lines;
 }
 
-DemoSummary RunDemo(Console& console, std::ostringstream& printed,
-                    const std::vector<std::string>& script) {
+DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<std::string>& script,
+                    const std::function<bool()>& stop) {
   DemoSummary s;
   int number = 0;
   for (const std::string& line : script) {
-    printed.str("");
+    if (stop && stop()) {
+      s.ended = true;
+      break;
+    }
+    streams.printed.str("");
+    streams.failures.str("");
     const bool ok = console.Execute(line, ++number);
+    if (!ok && stop && stop()) {  // cut short by the stop, not failed
+      s.ended = true;
+      break;
+    }
+    streams.err << streams.failures.str() << std::flush;
     if (!ok) {
       ++s.failed;
       continue;
     }
     if (line.rfind("screenshot ", 0) == 0) ++s.screenshots;
-    const auto json = nlohmann::json::parse(printed.str(), nullptr, false);
+    const auto json = nlohmann::json::parse(streams.printed.str(), nullptr, false);
     if (!json.is_object()) continue;
     if (json.contains("presses")) ++s.stops;  // a scene opened from the menu
     if (json.contains("exercises") && json.value("success", false)) ++s.solved;
@@ -66,7 +83,8 @@ std::string DemoSummaryLine(const DemoSummary& s, const std::string& folder) {
   return "demo: " + std::to_string(s.stops) + " scenes opened from the menu, " +
          std::to_string(s.solved) + " played to the end, " + std::to_string(s.screenshots) +
          " screenshots in " + folder +
-         (s.failed ? ", " + std::to_string(s.failed) + " steps failed" : "");
+         (s.failed ? ", " + std::to_string(s.failed) + " steps failed" : "") +
+         (s.ended ? ", stopped before the end" : "");
 }
 
 }  // namespace sprout

@@ -76,6 +76,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       o.demo = true;
       o.demoFolder = v;
+    } else if (a == "--demo-stops") {
+      if (!value(v)) return std::nullopt;
+      int stops = 0;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), stops);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || stops < 1) {
+        error = "option --demo-stops needs a count of one or more, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.demo = true;
+      o.demoStops = stops;
     } else {
       error = "unknown option '" + a + "' (try --help)";
       return std::nullopt;
@@ -109,7 +119,9 @@ std::string UsageText() {
          "  --log FILE           write the diagnostic log to FILE instead of standard error\n"
          "  --config-dir DIR     keep the settings in DIR\n"
          "  --demo               a tour of the game played by itself, a screenshot a step\n"
+         "                       (in a window when there is a display, else headless)\n"
          "  --demo-folder DIR    the same, its screenshots in DIR\n"
+         "  --demo-stops N       the same, only its first N scenes\n"
          "  --help, --version\n";
 }
 

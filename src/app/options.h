@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::string> configDir;
   bool demo = false;                      // the tour of the game, played by the autoplayer
   std::optional<std::string> demoFolder;  // where the tour writes its screenshots
+  std::optional<int> demoStops;           // only the tour's first stops
   bool help = false, version = false;
 };
 

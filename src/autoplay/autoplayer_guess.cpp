@@ -11,6 +11,9 @@ constexpr int kOpenFrames = 150;       // the choices open within a second or tw
 constexpr int kNewItemFrames = 240;    // the next button, or the advance after five seconds
 constexpr int kAfterPressFrames = 12;  // the pop of a pressed choice
 constexpr int kAttempts = 4;
+// A child presses only once the choices have stood open a moment: the ones a board shows while
+// it is still laying out its first item are not yet the item's.
+constexpr int kLookFrames = 6;
 }  // namespace
 
 bool Autoplayer::SolveGuess() {
@@ -20,7 +23,9 @@ bool Autoplayer::SolveGuess() {
   // A press made before (a next button pressed just now) may bring a new item under the
   // finger: the item is answered again then.
   for (int attempt = 0; attempt < kAttempts && !fingers_.Exhausted(); ++attempt) {
-    if (!WaitUntil([&] { return guess_.Right() != nullptr; }, kOpenFrames))
+    int steady = 0;
+    if (!WaitUntil([&] { return (guess_.Right() ? ++steady : steady = 0) > kLookFrames; },
+                   kOpenFrames))
       return Fail("no choice answers the item");
     if (mistakeDue) {
       mistakeDue = false;

@@ -198,6 +198,7 @@ void LetterTracer::IncrementSection() {
     currentSection = nullptr;
     curve = nullptr;
     OnComplete();
+    Completed.Raise();
     return;
   }
   currentSection = sections[static_cast<std::size_t>(currentSectionIndex)];

@@ -14,6 +14,7 @@
 #include "platform/animation_curve.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
+#include "platform/event.h"
 #include "platform/input.h"
 #include "platform/sprite_renderer.h"
 #include "shell/next_previous.h"
@@ -89,6 +90,7 @@ class LetterTracer : public INextPrevious {
   std::vector<Ref<LetterTracerStar>> stars;
   std::vector<Ref<LetterTracerSection>> sections;
   float SnappingDistance = kLetterSnap;
+  Event<> Completed;  // raised once the letter (or word) is finished and celebrated
 
  protected:
   void Start() override;

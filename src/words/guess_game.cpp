@@ -55,6 +55,7 @@ void GuessGame::WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterS
     Face(PenFaceType::Good);
     GameFinished = true;
     OnGameComplete();
+    Completed.Raise();
     letterSlot->PopToCorect();
     return;
   }

@@ -41,6 +41,7 @@ class GuessGame : public INextPrevious {
   Ref<PenAnimator> penAnimator;
   Ref<FireWorks> fireWorks;
   bool GameFinished = false;
+  Event<> Completed;  // raised once the item is solved and celebrated
 
  protected:
   GuessGame() = default;

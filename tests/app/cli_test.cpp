@@ -74,7 +74,8 @@ TEST_F(CliTest, BadOptionsNameTheOptionAndExitWithTwo) {
                {"--scene", "--scene needs a value"},
                {"--headless", "--headless needs --script"},
                {"--headless --script - --scene NoSuchScene", "no scene named 'NoSuchScene'"},
-               {"--demo --headless --script -", "--demo plays on its own"}};
+               {"--demo --headless --script -", "--demo plays on its own"},
+               {"--demo-stops 0", "--demo-stops needs a count"}};
   for (const Case& c : cases) {
     RunResult r = Run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;

@@ -1,6 +1,7 @@
 // The windowed game under a virtual X display, driven from outside the process by real pointer
-// events (xdotool): two balloon presses on the menu open a tracing scene, as the game's log
-// tells. Skipped where Xvfb or xdotool is missing.
+// and key events (xdotool): two balloon presses on the menu open a tracing scene, as the game's
+// log tells; the demonstration tour plays in the window and Escape ends it. Skipped where Xvfb
+// or xdotool is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -115,34 +116,87 @@ std::vector<Pixel> BalloonPixels(const fs::path& dir) {
   return {pixel(abcX, abcY), pixel(second[3][0], second[3][1])};
 }
 
-TEST(RealWindow, BalloonPressesFromOutsideOpenAScene) {
-  if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("sprout-window-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "config");
+// A virtual display of its own for each test, and a folder for what the game writes.
+class RealWindow : public ::testing::Test {
+ protected:
+  fs::path dir;
+  std::string display;  // ":N"
+  pid_t x = -1;
+
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    dir = fs::temp_directory_path() /
+          ("sprout-window-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "config");
+    // A display number of our own: free when its lock file is absent.
+    int n = 90 + getpid() % 100;
+    while (fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) ++n;
+    display = ":" + std::to_string(n);
+    x = Spawn({"Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {},
+              dir / "xvfb.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  }
+  void TearDown() override {
+    Stop(x);
+    if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
+  }
+  // Starts the game on the virtual display with `args` added.
+  pid_t Game(std::vector<std::string> args) {
+    std::vector<std::string> argv{
+        SPROUT_BINARY, "--size", "1280x800", "--config-dir", (dir / "config").string(),
+        "--seed",      "3"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    // The X11 and D-Bus libraries SDL loads for a window keep a few allocations to the end,
+    // which the leak checker of a sanitised build would turn into a failing exit status; the
+    // game's own memory is checked by the headless tests.
+    return Spawn(argv,
+                 {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                 dir / "game.txt");
+  }
+  bool Xdotool(const std::string& what) {
+    return std::system(("DISPLAY=" + display + " xdotool " + what + " > /dev/null 2>&1").c_str()) ==
+           0;
+  }
+};
+
+// Waits up to `seconds` for process `pid` to end; its exit status, or -1 when it did not end.
+int WaitExit(pid_t pid, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return -1;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream s(text);
+  for (std::string l; std::getline(s, l);) out.push_back(l);
+  return out;
+}
+
+int Pngs(const fs::path& folder) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder)) n += e.path().extension() == ".png";
+  return n;
+}
+
+TEST_F(RealWindow, BalloonPressesFromOutsideOpenAScene) {
   const std::vector<Pixel> at = BalloonPixels(dir);
   ASSERT_EQ(at.size(), 2u) << Read(dir / "where.out");
-
-  // A display number of our own: free when its lock file is absent.
-  int display = 90 + getpid() % 100;
-  while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
-  const std::string name = ":" + std::to_string(display);
-  const pid_t x = Spawn({"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {},
-                        dir / "xvfb.txt");
-  std::this_thread::sleep_for(std::chrono::milliseconds(800));
   const fs::path log = dir / "game.log";
-  const pid_t game = Spawn({SPROUT_BINARY, "--size", "1280x800", "--log", log.string(),
-                            "--config-dir", (dir / "config").string(), "--seed", "3"},
-                           {"DISPLAY=" + name, "SDL_AUDIODRIVER=dummy"}, dir / "game.txt");
+  const pid_t game = Game({"--log", log.string()});
   const bool menu = WaitFor(log, "first frame of IntroScene_a shown", 30);
   bool opened = false;
   if (menu) {
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     auto press = [&](Pixel p) {
-      const std::string cmd = "DISPLAY=" + name + " xdotool mousemove " + std::to_string(p.x) +
-                              " " + std::to_string(p.y) +
-                              " mousedown 1 sleep 0.15 mouseup 1 > /dev/null 2>&1";
-      return std::system(cmd.c_str()) == 0;
+      return Xdotool("mousemove " + std::to_string(p.x) + " " + std::to_string(p.y) +
+                     " mousedown 1 sleep 0.15 mouseup 1");
     };
     EXPECT_TRUE(press(at[0]));
     // The letters page moves in (2 s).
@@ -151,10 +205,59 @@ TEST(RealWindow, BalloonPressesFromOutsideOpenAScene) {
     opened = WaitFor(log, "first frame of LetterTracing_a shown", 30);
   }
   Stop(game);
-  Stop(x);
   EXPECT_TRUE(menu) << Read(log) << Read(dir / "game.txt");
   EXPECT_TRUE(opened) << Read(log);
-  fs::remove_all(dir);
+}
+
+// With a display the tour plays in the window, at the game's own pace, and still leaves its
+// screenshots and its line.
+TEST_F(RealWindow, TheDemoTourPlaysInTheWindow) {
+  const fs::path folder = dir / "tour";
+  const pid_t game = Game({"--demo-folder", folder.string(), "--demo-stops", "1"});
+  const auto started = std::chrono::steady_clock::now();
+  const int status = WaitExit(game, 600);
+  const double took =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (status == -1) Stop(game);
+  ASSERT_EQ(status, 0) << Read(dir / "game.txt") << Read(folder / "log.txt");
+  const std::vector<std::string> out = Lines(Read(dir / "game.txt"));
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.front().find("in a window"), std::string::npos) << out.front();
+  EXPECT_EQ(out.back(),
+            "demo: 1 scenes opened from the menu, 1 played to the end, 3 screenshots in " +
+                folder.string());
+  EXPECT_EQ(Pngs(folder), 3);
+  EXPECT_NE(Read(folder / "log.txt").find("demo: playing in a window of 1280x800"),
+            std::string::npos)
+      << Read(folder / "log.txt");
+  // Held to the clock: the lingering alone, on the start, on the scene opened and solved and
+  // on the menu after it, is 2.5 + 2.5 + 4 + 1.5 seconds of game time.
+  EXPECT_GE(took, 10.5);
+}
+
+// Escape ends the tour at once and cleanly: its line says it stopped, the status is 0.
+TEST_F(RealWindow, EscapeEndsTheDemoTour) {
+  const fs::path folder = dir / "tour";
+  const pid_t game = Game({"--demo-folder", folder.string()});
+  // The first scene of the tour is open once its first screenshot is written.
+  const bool playing = WaitFor(folder / "log.txt", "demo: playing in a window", 60) && [&] {
+    for (int i = 0; i < 600; ++i) {
+      if (fs::exists(folder) && Pngs(folder) >= 2) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }();
+  EXPECT_TRUE(playing) << Read(dir / "game.txt");
+  // The key goes to the window under the pointer.
+  EXPECT_TRUE(Xdotool("mousemove 640 60 key Escape"));
+  const int status = WaitExit(game, 30);
+  if (status == -1) Stop(game);
+  ASSERT_EQ(status, 0) << Read(dir / "game.txt");
+  const std::vector<std::string> out = Lines(Read(dir / "game.txt"));
+  ASSERT_FALSE(out.empty());
+  EXPECT_NE(out.back().find(", stopped before the end"), std::string::npos) << out.back();
+  EXPECT_EQ(out.back().find("failed"), std::string::npos) << out.back();
+  EXPECT_LT(Pngs(folder), 27);
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
 // Every registered scene played through touches alone: each exercise board is solved three
-// times in a row, with a few wrong tiles on the way, to the cheer and the fireworks; each tracing
-// board has three letters traced.
+// times in a row, with a few wrong tiles on the way, each exercise reported complete by its
+// controller, cheered and celebrated with fireworks, its slots answered in the order the board
+// opens them; each tracing board has three letters traced, each guessing board three items.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "arithmetic/letter_game_manager.h"
+#include "autoplay/completion_watch.h"
 #include "autoplay/scene_fixture.h"
+#include "autoplay/slot_order.h"
 #include "autoplay/tracing_checks.h"
 #include "board/draggable_letter.h"
 #include "board/letter_slots_manager.h"
 #include "platform/game_object.h"
-#include "platform/particle_system.h"
 #include "scenes/board_demo.h"
-#include "sound/fire_works.h"
-#include "sound/sound_effects.h"
 #include "words/guess_game.h"
 #include "words/word_compose_board.h"
 
@@ -23,42 +23,22 @@ namespace {
 
 class EveryScene : public testing::SceneTest, public ::testing::WithParamInterface<std::string> {
  protected:
-  int completions = 0;  // OnGameComplete raised
-  int answers = 0;      // right answers (OnActivateNextSlot raised)
-  Connection completed_, answered_;
-
-  void Listen(LetterSlotsManager& slots) {
-    completed_ = slots.OnGameComplete.Subscribe([this](int) { ++completions; });
-    answered_ =
-        slots.OnActivateNextSlot.Subscribe([this](int, int, DraggableLetter*) { ++answers; });
-  }
   // A guessing board: each item answered by a press, to the cheer and the fireworks.
-  void SolveGuesses(GuessGame& game, Autoplayer& player) {
-    Ref<GuessGame> g = &game;
-    auto* effects = engine.FindObjectOfType<SoundEffects>();
-    auto* fireworks = engine.FindObjectOfType<FireWorks>();
-    ASSERT_TRUE(effects && effects->CompleteCheering && fireworks);
+  void SolveGuesses(Autoplayer& player) {
+    testing::CompletionWatch watch(engine, /*celebrated=*/true);
+    watch.ExpectReady();
     for (int k = 1; k <= 3; ++k) {
       SCOPED_TRACE("item " + std::to_string(k));
       if (k > 1) {
         ASSERT_TRUE(player.NextExercise()) << player.report().reason;
-        EXPECT_FALSE(g->GameFinished);
       }
       ASSERT_TRUE(player.SolveExercise()) << player.report().reason;
-      EXPECT_TRUE(g->GameFinished);
-      EXPECT_EQ(Plays(effects->CompleteCheering->name), k);
-      EXPECT_TRUE(fireworks->particleEffects->isPlaying());
-      EXPECT_EQ(Logged(), "");
+      watch.ExpectCompleted(k);
     }
     const AutoplayReport r = player.report();
     EXPECT_EQ(r.exercises, 3);
     // One right press per item; every other press was a deliberate mistake.
     EXPECT_EQ(r.drops - r.mistakes, 3);
-  }
-  int Plays(const std::string& clip) const {
-    int n = 0;
-    for (const PlayRecord& p : Audio().plays()) n += p.clip == clip;
-    return n;
   }
 };
 
@@ -71,8 +51,8 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     testing::ExpectTracedThreeTimes(engine, *player);
     return;
   }
-  if (auto* guess = engine.FindObjectOfType<GuessGame>(); guess && !slots) {
-    SolveGuesses(*guess, *player);
+  if (engine.FindObjectOfType<GuessGame>() && !slots) {
+    SolveGuesses(*player);
     return;
   }
   if (!slots) {
@@ -81,37 +61,30 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
     EXPECT_EQ(player->report().reason, "the scene has no exercise");
     return;
   }
-  Listen(*slots);
-  Component* game = engine.FindObjectOfType<LetterGameManager>();
-  if (!game) game = engine.FindObjectOfType<WordComposeBoard>();
+  int answers = 0;  // right answers (OnActivateNextSlot raised)
+  Connection answered =
+      slots->OnActivateNextSlot.Subscribe([&](int, int, DraggableLetter*) { ++answers; });
+  const bool game =
+      engine.FindObjectOfType<LetterGameManager>() || engine.FindObjectOfType<WordComposeBoard>();
   auto* demo = engine.FindObjectOfType<BoardDemoController>();
   ASSERT_TRUE(game || demo) << "an exercise board without a controller";
-  std::string cheer;
-  FireWorks* fireworks = nullptr;
-  if (game) {
-    auto* effects = engine.FindObjectOfType<SoundEffects>();
-    fireworks = engine.FindObjectOfType<FireWorks>();
-    ASSERT_NE(effects, nullptr);
-    ASSERT_NE(fireworks, nullptr);
-    ASSERT_NE(effects->CompleteCheering, nullptr);
-    cheer = effects->CompleteCheering->name;
-  }
+  // The demonstration board celebrates nothing; every game does.
+  testing::CompletionWatch watch(engine, game);
+  watch.ExpectReady();
+  testing::SlotOrderWatch order(engine, *slots);
 
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE("exercise " + std::to_string(k));
     if (k > 1) {
       ASSERT_TRUE(player->NextExercise()) << player->report().reason;
     }
+    order.Begin();
     ASSERT_TRUE(player->SolveExercise()) << player->report().reason;
-    EXPECT_EQ(completions, k);
-    if (game) {
-      EXPECT_EQ(Plays(cheer), k);
-      ASSERT_NE(fireworks->particleEffects.get(), nullptr);
-      EXPECT_TRUE(fireworks->particleEffects->isPlaying());
-    } else {
+    watch.ExpectCompleted(k);
+    order.ExpectAnsweredInOrder();
+    if (!game) {
       EXPECT_EQ(demo->completed, k);
     }
-    EXPECT_EQ(testing::UnexpectedLog(), "");
   }
   const AutoplayReport r = player->report();
   EXPECT_EQ(r.exercises, 3);

@@ -1,5 +1,5 @@
 // A tracing scene solved through touches: the letter (or word) on the board traced three in a row
-// (the next button between), each to the cheer and the fireworks.
+// (the next button between), each reported complete by the tracer, cheered and celebrated.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,11 +7,8 @@
 #include <string>
 
 #include "autoplay/autoplayer.h"
-#include "platform/audio.h"
+#include "autoplay/completion_watch.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "sound/fire_works.h"
-#include "sound/sound_effects.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/word_tracer.h"
@@ -22,12 +19,8 @@ namespace sprout::testing {
 inline void ExpectTracedThreeTimes(Engine& engine, Autoplayer& player) {
   auto* tracer = engine.FindObjectOfType<LetterTracer>();
   ASSERT_NE(tracer, nullptr);
-  auto* effects = engine.FindObjectOfType<SoundEffects>();
-  auto* fireworks = engine.FindObjectOfType<FireWorks>();
-  ASSERT_NE(effects, nullptr);
-  ASSERT_NE(fireworks, nullptr);
-  ASSERT_NE(effects->CompleteCheering, nullptr);
-  const std::string cheer = effects->CompleteCheering->name;
+  CompletionWatch watch(engine, /*celebrated=*/true);
+  watch.ExpectReady();
   // What the board shows: the letter, or the word on a word tracer.
   auto* words = dynamic_cast<WordTracer*>(tracer);
   auto shown = [&] {
@@ -44,14 +37,7 @@ inline void ExpectTracedThreeTimes(Engine& engine, Autoplayer& player) {
     ASSERT_TRUE(player.SolveExercise()) << player.report().reason;
     EXPECT_TRUE(tracer->completed());
     previous = shown();
-    int cheers = 0;
-    for (const PlayRecord& p : Audio().plays()) cheers += p.clip == cheer;
-    EXPECT_EQ(cheers, k);
-    ASSERT_NE(fireworks->particleEffects.get(), nullptr);
-    EXPECT_TRUE(fireworks->particleEffects->isPlaying());
-    std::string logged;
-    for (const std::string& line : Log::TakeRecent()) logged += line + "\n";
-    EXPECT_EQ(logged, "");
+    watch.ExpectCompleted(k);
   }
   const AutoplayReport r = player.report();
   EXPECT_EQ(r.exercises, 3);
