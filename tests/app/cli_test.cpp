@@ -25,6 +25,8 @@ struct RunResult {
 class CliTest : public ::testing::Test {
  protected:
   fs::path dir;
+  // How the program's display is set up: by default SDL's dummy driver, which is no display.
+  std::string display = "SDL_VIDEODRIVER=dummy";
   void SetUp() override {
     dir = fs::temp_directory_path() /
           ("sprout-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
@@ -38,8 +40,8 @@ class CliTest : public ::testing::Test {
   RunResult Run(const std::string& args, const std::string& script = "", bool piped = false) {
     fs::path in = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
     std::ofstream(in) << script;
-    std::string cmd = (piped ? "cat " + in.string() + " | " : std::string()) +
-                      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + SPROUT_BINARY + " " + args +
+    std::string cmd = (piped ? "cat " + in.string() + " | " : std::string()) + display +
+                      " SDL_AUDIODRIVER=dummy " + SPROUT_BINARY + " " + args +
                       (piped ? std::string() : " < " + in.string()) + " > " + out.string() +
                       " 2> " + err.string();
     RunResult r;
@@ -114,6 +116,39 @@ TEST_F(CliTest, TheDemoTourPlaysEveryStopAndLeavesItsScreenshots) {
   EXPECT_EQ(pngs, 27);
   EXPECT_TRUE(fs::exists(folder / "log.txt"));
   EXPECT_EQ(r.err, "");
+}
+
+// Where no window can be shown the tour plays headless, and its log says why.
+TEST_F(CliTest, WithoutAWindowTheDemoTourPlaysHeadless) {
+  struct Case {
+    const char* display;
+    const char* why;
+  } cases[] = {
+      {"env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY",
+       "demo: playing headless (DISPLAY and WAYLAND_DISPLAY are not set)"},
+      {"DISPLAY=:0 SDL_VIDEODRIVER=offscreen",
+       "demo: playing headless (SDL_VIDEODRIVER is offscreen)"},
+      // A display named but not there: the window cannot be made. (The libraries SDL tries
+      // for it keep a few allocations to the end, which a sanitised build's leak checker would
+      // turn into the exit status.)
+      {"env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4321 ASAN_OPTIONS=detect_leaks=0",
+       "demo: playing headless ("},
+  };
+  for (const Case& c : cases) {
+    display = c.display;
+    const fs::path folder = dir / "tour";
+    fs::remove_all(folder);
+    RunResult r = Run("--demo-folder " + folder.string() +
+                      " --demo-stops 1 --seed 4 --config-dir " + (dir / "config").string());
+    EXPECT_EQ(r.status, 0) << c.display << ": " << r.out << r.err;
+    EXPECT_EQ(r.out.find("in a window"), std::string::npos) << c.display << ": " << r.out;
+    EXPECT_NE(r.out.find("demo: 1 scenes opened from the menu, 1 played to the end, 3 screenshots"),
+              std::string::npos)
+        << c.display << ": " << r.out;
+    std::stringstream log;
+    log << std::ifstream(folder / "log.txt").rdbuf();
+    EXPECT_NE(log.str().find(c.why), std::string::npos) << c.display << ": " << log.str();
+  }
 }
 
 TEST_F(CliTest, AScriptOverTheConsoleCommands) {

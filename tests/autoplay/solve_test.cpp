@@ -15,14 +15,17 @@
 #include "board/letter_slots_manager.h"
 #include "platform/game_object.h"
 #include "scenes/board_demo.h"
+#include "shell/game_settings.h"
 #include "words/guess_game.h"
 #include "words/word_compose_board.h"
 
 namespace sprout {
 namespace {
 
-class EveryScene : public testing::SceneTest, public ::testing::WithParamInterface<std::string> {
+class SolvedScene : public testing::SceneTest {
  protected:
+  // Loads `scene` and plays three exercises of whatever board it has.
+  void SolveThreeTimes(const std::string& scene);
   // A guessing board: each item answered by a press, to the cheer and the fireworks.
   void SolveGuesses(Autoplayer& player) {
     testing::CompletionWatch watch(engine, /*celebrated=*/true);
@@ -42,8 +45,8 @@ class EveryScene : public testing::SceneTest, public ::testing::WithParamInterfa
   }
 };
 
-TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
-  Load(GetParam(), 7);
+void SolvedScene::SolveThreeTimes(const std::string& scene) {
+  Load(scene, 7);
   auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
   auto player = Player(
       {.seed = 11, .mistakeRate = 0.3, .framesPerExercise = testing::ExerciseFrames(engine)});
@@ -92,6 +95,37 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
   // Every tile let go over the open box was judged: the right ones answered, the others not.
   EXPECT_EQ(r.drops - r.mistakes, answers);
 }
+
+class EveryScene : public SolvedScene, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
+  SolveThreeTimes(GetParam());
+}
+
+// The word and guessing scenes as the menu also opens them, with other mode values: the longer
+// English words, the upper-case letters to guess. (The tracing scenes' cases have their own
+// suite.)
+struct MenuVariant {
+  const char* scene;
+  int settingVal1, settingVal2;
+};
+
+class EveryVariant : public SolvedScene, public ::testing::WithParamInterface<MenuVariant> {};
+
+TEST_P(EveryVariant, IsSolvedThreeTimesInARowByTouch) {
+  GameSettings::settingVal1 = GetParam().settingVal1;
+  GameSettings::settingVal2 = GetParam().settingVal2;
+  SolveThreeTimes(GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, EveryVariant,
+                         ::testing::Values(MenuVariant{"EnglishWordCompose_a", 0, 1},
+                                           MenuVariant{"LetterGuess_a", 1, 0}),
+                         [](const ::testing::TestParamInfo<MenuVariant>& p) {
+                           return std::string(p.param.scene).substr(0, 7) +
+                                  std::to_string(p.param.settingVal1) +
+                                  std::to_string(p.param.settingVal2);
+                         });
 
 // Holds every carried tile `lift` units above where the board put it, as a board may hold a
 // tile above the fingertip so that the finger does not hide it.
