@@ -23,10 +23,16 @@ bool Autoplayer::SolveGuess() {
   // A press made before (a next button pressed just now) may bring a new item under the
   // finger: the item is answered again then.
   for (int attempt = 0; attempt < kAttempts && !fingers_.Exhausted(); ++attempt) {
+    // The right choice, the same one frame after frame, for a moment.
+    LetterSlot* seen = nullptr;
     int steady = 0;
-    if (!WaitUntil([&] { return (guess_.Right() ? ++steady : steady = 0) > kLookFrames; },
-                   kOpenFrames))
-      return Fail("no choice answers the item");
+    auto standsOpen = [&] {
+      LetterSlot* right = guess_.Right();
+      steady = right && right == seen ? steady + 1 : 0;
+      seen = right;
+      return steady >= kLookFrames;
+    };
+    if (!WaitUntil(standsOpen, kOpenFrames)) return Fail("no choice answers the item");
     if (mistakeDue) {
       mistakeDue = false;
       std::vector<LetterSlot*> wrong;
