@@ -47,10 +47,11 @@ void GuessGame::GenerateGame() {
   int& index = ItemIndex();
   if (index >= count || index < 0) index = 0;
   GenerateCurrent();
+  dealt_ = true;
 }
 
 void GuessGame::WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterSlot) {
-  if (GameFinished || !letterSlot || ItemCount() == 0) return;
+  if (!dealt_ || GameFinished || !letterSlot || ItemCount() == 0) return;
   if (IsRight(*letterSlot)) {
     Face(PenFaceType::Good);
     GameFinished = true;

@@ -27,7 +27,7 @@ class GuessGame : public INextPrevious {
   // Resets the face, the sequences, the sounds and the fireworks, and builds the current item.
   void GenerateGame();
   // A wrong press shows the error look and the sorry face; the right one completes the item;
-  // once it is solved every press is ignored.
+  // before the first item is dealt and once it is solved every press is ignored.
   void WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterSlot);
   // Cheering, the game's own display, fireworks, and the next item after 5 s.
   void OnGameComplete();
@@ -73,6 +73,7 @@ class GuessGame : public INextPrevious {
  private:
   Sequence Advance();
   Connection pressed_;
+  bool dealt_ = false;  // an item is on the board (the choices hold its values)
 };
 
 }  // namespace sprout

@@ -105,6 +105,19 @@ TEST_P(Guess, TheRightPressCompletesAndLaterPressesAreIgnored) {
   EXPECT_EQ(Plays(Cheer()), 1);
 }
 
+TEST_P(Guess, PressesBeforeTheFirstItemIsDealtAreIgnored) {
+  Load(GetParam() + "_a", 4);
+  Frames(1);
+  game_ = engine.FindObjectOfType<GuessGame>();
+  ASSERT_NE(game_, nullptr);
+  for (LetterSlot* s : Choices()) game_->WordGuessLetterSlotManager_OnPressLetterSlot(s);
+  EXPECT_FALSE(game_->GameFinished);
+  Frames(20);
+  EXPECT_FALSE(game_->GameFinished);
+  EXPECT_EQ(Plays(Cheer()), 0);
+  EXPECT_NE(Right(), nullptr);
+}
+
 TEST_P(Guess, TheNextItemComesFiveSecondsAfterTheAnswer) {
   GuessGame& game = Open(GetParam());
   Press(*Right());
