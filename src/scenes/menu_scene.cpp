@@ -96,6 +96,7 @@ constexpr float kBodyY = 0.12f;      // the middle of the body above the balloon
 // and its line starts at y 2. Lengths here are parts of the balloon's width.
 constexpr float kKnotTie = 222.0f / 240;  // where the string is tied, from the body's top
 constexpr float kStringLength = 0.3f;
+constexpr float kStringWidth = kStringLength * 40 / 160;  // as drawn
 constexpr float kStringStart = 2.0f / 160;  // where the line starts, from the string's top
 constexpr float kCell = 1.5f;  // the height a balloon and its string take, part of width
 constexpr float kBob = 0.05f;  // how far a balloon bobs up and down, world units
@@ -202,7 +203,7 @@ struct Builder {
     const float tie = kBodyY + kBodyHeight / 2 - kKnotTie * kBodyHeight;
     str->transform().SetLocalPosition({0, (tie + (kStringStart - 0.5f) * kStringLength) * s, 0});
     auto* sr = str->AddComponent<SpriteRenderer>();
-    sr->sprite = ArtSprite("balloon_string", 0, kStringLength * s, ppu);
+    sr->sprite = ArtSprite("balloon_string", kStringWidth * s, kStringLength * s, ppu);
     sr->sortingLayer = SortingLayer::Board;
     GameObject* body = e.CreateObject("Body", &visual->transform());
     body->transform().SetLocalPosition({0, kBodyY * s, 0});
@@ -256,7 +257,7 @@ struct Builder {
     b->SceneName = target;
     GameObject* arrow = e.CreateObject("Arrow", pic);
     auto* r = arrow->AddComponent<SpriteRenderer>();
-    r->sprite = ArtSprite("arrow_left", slot.size * 0.55f, 0, ppu);
+    r->sprite = ArtSprite("arrow_left", slot.size * 0.55f, slot.size * 0.55f, ppu);  // round
     r->sortingLayer = SortingLayer::Board;
     r->sortingOrder = 2;
   }
