@@ -7,8 +7,9 @@
 set -euo pipefail
 runs=${1:-7}
 source "$(dirname "$0")/x11/common.sh"
-start_display 77 1280x800
-export DISPLAY=:77
+display=${DISPLAY_NUMBER:-77}
+start_display "$display" 1280x800
+export DISPLAY=:$display
 now() { date +%s.%N; }
 
 # run_sprout LABEL [ENV...]: one start of Sprout to its menu, then a clean quit.
