@@ -82,12 +82,12 @@ void BuildIntroScene(Engine& engine) {
   backdrop->sortingLayer = SortingLayer::Background;
   AddDriftingClouds(engine, *cam, ppu);
 
-  // The closed panel's contents, then the pictures of the pages out of sight, come after the
-  // first frame.
+  // The closed panel's contents, the art of the pages out of sight and the loader's clouds
+  // (needed once a page has moved in at the earliest) come after the first frame.
   auto* later = engine.CreateObject("LaterWork")->AddComponent<LaterWork>();
   Transform* panel = BuildSettingsPanel(engine, *cam, ppu, later);
   BuildMenuPages(engine, *cam, ppu, panel, later);
-  BuildSceneLoader(engine, *cam, ppu);
+  BuildSceneLoader(engine, *cam, ppu, later);
 }
 
 }  // namespace sprout

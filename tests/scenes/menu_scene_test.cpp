@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/finger.h"
+#include "scenes/later_work.h"
 #include "scenes/scene_catalog.h"
 #include "shell/ballon.h"
 #include "shell/ballons_page.h"
@@ -68,14 +69,16 @@ struct Screen {
 class MenuLayout : public ::testing::TestWithParam<Screen> {
  protected:
   Engine engine;
-  // The intro scene on the first page, one frame in.
+  // The intro scene on the first page, once it has made all it puts off after its first frame.
   bool OpenIntro() {
     RegisterScenes();
     GameSettings::LastPageName = "PageMain";
     engine.SetScreenSize(GetParam().width, GetParam().height);
     if (!engine.LoadSceneNow("IntroScene_a")) return false;
-    engine.Frame(1.0 / 30.0);
-    return true;
+    auto* later = engine.FindObjectOfType<LaterWork>();
+    for (int i = 0; i < 60 && (i == 0 || (later && !later->batches.empty())); ++i)
+      engine.Frame(1.0 / 30.0);
+    return !later || later->batches.empty();
   }
 };
 
@@ -205,7 +208,6 @@ TEST_P(MenuLayout, PicturesAreMadeAtTheSizeTheyAreShown) {
   ASSERT_TRUE(OpenIntro());
   GameObject* panel = engine.FindByPath("SettingsPanel");
   ASSERT_NE(panel, nullptr);
-  for (int i = 0; i < 20; ++i) engine.Frame(1.0 / 30.0);
   panel->SetActive(true);
   engine.Frame(1.0 / 30.0);
 
