@@ -19,7 +19,7 @@ now() { date +%s.%N; }
 run_sprout() {
   local label=$1; shift
   rm -rf "$tmp/cfg" "$tmp/log"
-  [ "$label" != cold ] || rm -rf "$tmp/cache"
+  [ "$label" != cold ] || rm -rf "$tmp/cache/sprout"  # the art cache; the GL shader cache stays
   local t0; t0=$(now)
   env "$@" XDG_CACHE_HOME="$tmp/cache" /usr/bin/time -f %M -o "$tmp/mem" \
     "$sprout" --config-dir "$tmp/cfg" --log "$tmp/log" &
