@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <thread>
 
 #include "app/demo_run.h"
 #include "app/json_fields.h"
@@ -13,6 +14,8 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/settings_store.h"
+#include "scenes/start_scenes.h"
+#include "shell/scene_names.h"
 
 namespace sprout {
 
@@ -62,14 +65,24 @@ int App::RunWindowed() {
   config.width = options_.width;
   config.height = options_.height;
   config.fullscreen = options_.fullscreen;
+  // The menu's fonts and sounds are made while the window opens (mostly a wait for the display
+  // and its driver).
+  std::thread prepare(PrepareIntroScene);
   auto backend = SdlBackend::Create(config, error);
+  prepare.join();
   if (!backend) {
     std::cerr << "sprout: no display found (" << error
               << "); to play without a window: sprout --headless --script FILE\n";
     return 1;
   }
-  engine_.SetBackend(backend.get());
+  // The start scene makes the music player and hands over to the menu in its first frame: that
+  // frame runs unseen, so that the first frame on screen is the menu's.
+  int width = 0, height = 0;
+  backend->DrawableSize(width, height);
+  engine_.SetScreenSize(width, height);
   engine_.LoadSceneNow(firstScene_);
+  if (firstScene_ == AspectRatioSceneName::GetSceneName("Start")) engine_.Frame(0);
+  engine_.SetBackend(backend.get());
   // The scene the coming frame draws: a load completes at the end of a frame, so a scene is
   // first on screen in the frame after.
   std::string drawing = engine_.activeSceneName();
@@ -88,8 +101,11 @@ int App::RunWindowed() {
     if (Prefs().dirty()) Prefs().Flush();
   });
   Prefs().Flush();
-  engine_.SetBackend(nullptr);
-  return 0;
+  // Everything worth keeping is written (the log line by line): the process ends here instead of
+  // taking the scenes, the window and the sound device down piece by piece, which a slow or
+  // stuck sound device would hold up.
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void App::AdvanceFrame() {

@@ -29,11 +29,47 @@ constexpr float kPitch = 0.62f;  // from column to column
 constexpr float kLine = 1.3f;    // from row to row
 constexpr float kSmall = 0.5f;   // marks above and beside digits
 
-// Draws the pieces of one picture in its own units under `root`.
+// Glyphs are laid out at this part of the density they are shown at, and made again at that
+// density once the picture is fitted (menu pictures come out at about a third of their size).
+constexpr float kLayoutDensity = 0.35f;
+
+// Text or emoji of a picture, to be made again at the density it is shown at.
+struct GlyphPiece {
+  SpriteRenderer* r;
+  std::string text;
+  Font font;
+  float height;  // a digit's ink (emoji: the pictures' ink), in the picture's units
+  float ppu;     // the wanted texels per world unit
+};
+using GlyphPieces = std::vector<GlyphPiece>;
+
+// The glyphs of `g` at `ppu` texels a unit of the picture, and the scale at which their ink
+// stands `g.height` tall (0: none). Every text is scaled alike, so that signs keep their size
+// beside the digits.
+std::shared_ptr<Sprite> MakeGlyphs(const GlyphPiece& g, float ppu, float& scale) {
+  const bool emoji = g.font == Font::kEmoji;
+  const int px = std::max(8, static_cast<int>(g.height * ppu / (emoji ? 1.0f : 0.72f)));
+  auto sprite = GlyphSprite(g.text, g.font, px, ppu);
+  const auto measure = emoji ? sprite : GlyphSprite("8", g.font, px, ppu);
+  scale = 0;
+  if (sprite && measure && measure->bounds().height > 0)
+    scale = g.height / measure->bounds().height;
+  return sprite;
+}
+
+// Puts the glyphs of `g` on its renderer at `ppu` texels a unit of the picture.
+void DrawGlyphs(const GlyphPiece& g, float ppu) {
+  float k = 0;
+  g.r->sprite = MakeGlyphs(g, ppu, k);
+  if (k > 0) g.r->transform().SetLocalScale({k, k, 1});
+}
+
+// Draws the pieces of one picture in its own units under `root`; its glyphs go on `glyphs`.
 struct Sketch {
   Engine& e;
   Transform& root;
   PictureStyle style;
+  GlyphPieces& glyphs;
   int order = 0;
 
   SpriteRenderer* Put(const char* name, Vec2 at, std::shared_ptr<Sprite> sprite, Color c) {
@@ -48,31 +84,21 @@ struct Sketch {
   }
   // Text whose digits stand `height` tall, centred on `at`.
   SpriteRenderer* Text(const std::string& text, Vec2 at, float height, Color c) {
-    // Glyphs are drawn at the resolution of the largest size the picture may be shown at.
-    const float ppu = style.pixelsPerUnit * 0.5f;
-    const int px = std::max(8, static_cast<int>(height * ppu / 0.72f));
-    auto* r = Put("Text", at, GlyphSprite(text, Font::kBold, px, ppu), c);
-    // Every text is scaled alike, so that a digit's ink stands `height` tall and signs keep
-    // their size beside the digits.
-    const auto digit = GlyphSprite("8", Font::kBold, px, ppu);
-    if (r->sprite && digit && digit->bounds().height > 0) {
-      const float k = height / digit->bounds().height;
-      r->transform().SetLocalScale({k, k, 1});
-    }
+    auto* r = Put("Text", at, nullptr, c);
+    glyphs.push_back({r, text, Font::kBold, height, style.pixelsPerUnit * 0.5f});
+    DrawGlyphs(glyphs.back(), glyphs.back().ppu * kLayoutDensity);
     return r;
   }
   // Emoji `height` tall, centred on `at` (null without the emoji font).
   SpriteRenderer* Pictures(const std::string& text, Vec2 at, float height) {
-    const float ppu = style.pixelsPerUnit * 0.5f;
-    const int px = std::max(8, static_cast<int>(height * ppu));
-    auto sprite = GlyphSprite(text, Font::kEmoji, px, ppu);
+    GlyphPiece g{nullptr, text, Font::kEmoji, height, style.pixelsPerUnit * 0.5f};
+    float k = 0;
+    auto sprite = MakeGlyphs(g, g.ppu * kLayoutDensity, k);
     if (!sprite) return nullptr;
-    auto* r = Put("Pictures", at, sprite, Color::White());
-    if (sprite->bounds().height > 0) {
-      const float k = height / sprite->bounds().height;
-      r->transform().SetLocalScale({k, k, 1});
-    }
-    return r;
+    g.r = Put("Pictures", at, sprite, Color::White());
+    if (k > 0) g.r->transform().SetLocalScale({k, k, 1});
+    glyphs.push_back(std::move(g));
+    return glyphs.back().r;
   }
   float Width(const SpriteRenderer* r) const { return r && r->sprite ? r->bounds().width : 0; }
   // A bar `size` long and thick, centred on `at`, turned by `degrees`.
@@ -114,11 +140,24 @@ struct Sketch {
   }
 };
 
-// Scales and centres everything under `root` to fit `width` × `height`.
-void Fit(GameObject& root, float width, float height) {
+// Makes each glyph piece again at the density it is shown at, unless it already comes close
+// (from as fine to a quarter finer).
+void Sharpen(const GlyphPieces& glyphs) {
+  for (const GlyphPiece& g : glyphs) {
+    const Transform* parent = g.r->transform().parent();
+    const float shown = g.ppu * std::abs(parent ? parent->lossyScale().x : 1.0f);
+    const float drawn = g.ppu * kLayoutDensity;
+    if (shown > 0 && (drawn < shown || drawn > shown * 1.25f)) DrawGlyphs(g, shown);
+  }
+}
+
+// Scales and centres everything under `root` to fit `width` × `height`, whether or not it is
+// in sight yet (a closed panel's pictures are made while it is closed), then makes its glyphs
+// at the size they are shown.
+void Fit(GameObject& root, float width, float height, const GlyphPieces& glyphs) {
   const Vec3 at = root.transform().position();
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>()) {
+  for (SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) {
     if (!r->sprite) continue;
     const Rect b = r->bounds();
     x0 = std::min(x0, b.x);
@@ -131,6 +170,7 @@ void Fit(GameObject& root, float width, float height) {
   for (Transform* c : root.transform().children()) c->SetLocalPosition(c->localPosition() - centre);
   const float k = std::min(width / (x1 - x0), height / (y1 - y0));
   root.transform().SetLocalScale({k, k, 1});
+  Sharpen(glyphs);
 }
 
 GameObject* Root(Engine& e, Transform& parent, const char* name) {
@@ -287,7 +327,8 @@ void ColumnPicture(Sketch& s, const std::string& label, bool subtraction, int bo
 GameObject* LevelPicture(Engine& e, Transform& parent, const LevelRow& level, float width,
                          float height, const PictureStyle& style) {
   GameObject* root = Root(e, parent, "Picture");
-  Sketch s{e, root->transform(), style};
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), style, glyphs};
   switch (level.board.kind) {
     case BoardKind::ColumnSum:
       ColumnPicture(s, level.label, false, 0, false);
@@ -299,34 +340,37 @@ GameObject* LevelPicture(Engine& e, Transform& parent, const LevelRow& level, fl
       LinePicture(s, level.label, level.board.pictures);
       break;
   }
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 
 GameObject* SignPicture(Engine& e, Transform& parent, const std::string& text, int dotsLeft,
                         int dotsRight, float width, float height, const PictureStyle& style) {
   GameObject* root = Root(e, parent, "Picture");
-  Sketch s{e, root->transform(), style};
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), style, glyphs};
   s.Text(text, {0, 0}, kDigit * 1.4f, kInk);
   if (dotsLeft > 0) s.Dots(dotsLeft, {-0.75f, -1.2f}, 0.3f, kDotColor);
   if (dotsRight > 0) s.Dots(dotsRight, {0.75f, -1.2f}, 0.3f, Color::Rgb(0x1c7ed6));
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 
 GameObject* BorrowPicture(Engine& e, Transform& parent, int style, float width, float height,
                           const PictureStyle& look) {
   GameObject* root = Root(e, parent, "Picture");
-  Sketch s{e, root->transform(), look};
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), look, glyphs};
   ColumnPicture(s, "52\u221238", true, style, true);
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 
 GameObject* DivisionPicture(Engine& e, Transform& parent, int style, float width, float height,
                             const PictureStyle& look) {
   GameObject* root = Root(e, parent, "Picture");
-  Sketch s{e, root->transform(), look};
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), look, glyphs};
   const float thick = 0.09f;
   if (style == 0) {
     // United States: the quotient over the dividend, the divisor left of the bracket.
@@ -347,7 +391,7 @@ GameObject* DivisionPicture(Engine& e, Transform& parent, int style, float width
     s.Text("2", {0.5f, -1.3f}, kDigit, kAnswer);
     s.Text("1", {1.05f, -1.3f}, kDigit, kAnswer);
   }
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 
@@ -380,10 +424,10 @@ float RowHeight(const WordsRow& row, float pictures) {
 
 // One row laid out from x = 0 under its own holder, then centred on x = 0.
 void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y, float pictures,
-                     const PictureStyle& look, int& order) {
+                     GlyphPieces& glyphs, const PictureStyle& look, int& order) {
   GameObject* holder = e.CreateObject("Row", &root);
   holder->transform().SetLocalPosition({0, y, 0});
-  Sketch s{e, holder->transform(), look, order};
+  Sketch s{e, holder->transform(), look, glyphs, order};
   float x = 0;
   auto after = [&](SpriteRenderer* r, float w) {
     if (r) r->transform().SetLocalPosition({x + w / 2, r->transform().localPosition().y, 0});
@@ -425,21 +469,23 @@ GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRo
   float widest = 0;
   for (const WordsRow& row : rows) widest = std::max(widest, TilesWidth(row));
   const float pictures = std::max(kPictureHeight, 0.4f * widest);
+  GlyphPieces glyphs;
   int order = 0;
   float y = 0;
   for (const WordsRow& row : rows) {
     const float h = RowHeight(row, pictures);
-    WordsRowPicture(e, root->transform(), row, y - h / 2, pictures, look, order);
+    WordsRowPicture(e, root->transform(), row, y - h / 2, pictures, glyphs, look, order);
     y -= h + 0.25f;
   }
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 
 GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float width, float height,
                             const PictureStyle& look) {
   GameObject* root = Root(e, parent, "Picture");
-  Sketch s{e, root->transform(), look};
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), look, glyphs};
   if (!eastern) {
     s.Text("123", {0, 0}, kDigit, kInk);
   } else {
@@ -452,7 +498,7 @@ GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float wi
     s.Bar({0.9f, 0.42f}, {0.26f, t}, kInk, 50);
     s.Bar({1.12f, 0.42f}, {0.26f, t}, kInk, 50);
   }
-  Fit(*root, width, height);
+  Fit(*root, width, height, glyphs);
   return root;
 }
 

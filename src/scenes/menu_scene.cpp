@@ -96,6 +96,7 @@ constexpr float kBodyY = 0.12f;      // the middle of the body above the balloon
 // and its line starts at y 2. Lengths here are parts of the balloon's width.
 constexpr float kKnotTie = 222.0f / 240;  // where the string is tied, from the body's top
 constexpr float kStringLength = 0.3f;
+constexpr float kStringWidth = kStringLength * 40 / 160;  // as drawn
 constexpr float kStringStart = 2.0f / 160;  // where the line starts, from the string's top
 constexpr float kCell = 1.5f;  // the height a balloon and its string take, part of width
 constexpr float kBob = 0.05f;  // how far a balloon bobs up and down, world units
@@ -202,12 +203,14 @@ struct Builder {
     const float tie = kBodyY + kBodyHeight / 2 - kKnotTie * kBodyHeight;
     str->transform().SetLocalPosition({0, (tie + (kStringStart - 0.5f) * kStringLength) * s, 0});
     auto* sr = str->AddComponent<SpriteRenderer>();
-    sr->sprite = ArtSprite("balloon_string", 0, kStringLength * s, ppu);
     sr->sortingLayer = SortingLayer::Board;
     GameObject* body = e.CreateObject("Body", &visual->transform());
     body->transform().SetLocalPosition({0, kBodyY * s, 0});
     auto* br = body->AddComponent<SpriteRenderer>();
-    br->sprite = ArtSprite("balloon", s, s * kBodyHeight, ppu);
+    Picture([sr, br, s, ppu = ppu] {
+      sr->sprite = ArtSprite("balloon_string", kStringWidth * s, kStringLength * s, ppu);
+      br->sprite = ArtSprite("balloon", s, s * kBodyHeight, ppu);
+    });
     br->color = color;
     br->sortingLayer = SortingLayer::Board;
     br->sortingOrder = 1;
@@ -256,7 +259,9 @@ struct Builder {
     b->SceneName = target;
     GameObject* arrow = e.CreateObject("Arrow", pic);
     auto* r = arrow->AddComponent<SpriteRenderer>();
-    r->sprite = ArtSprite("arrow_left", slot.size * 0.55f, 0, ppu);
+    Picture([r, size = slot.size * 0.55f, ppu = ppu] {
+      r->sprite = ArtSprite("arrow_left", size, size, ppu);  // round
+    });
     r->sortingLayer = SortingLayer::Board;
     r->sortingOrder = 2;
   }
@@ -361,7 +366,7 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
   }
 }
 
-void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
+void BuildSceneLoader(Engine& e, const Camera& cam, float ppu, LaterWork* later) {
   GameObject* root = e.CreateObject("SceneLoader");
   root->transform().SetPosition({0, 10, -0.2f});
   auto* loader = root->AddComponent<SceneLoader>();
@@ -384,6 +389,7 @@ void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
   // Three rows of clouds that overlap, so that together they hide the whole screen.
   const float cw = w * 0.42f, ch = h * 0.45f;
   int n = 0;
+  std::vector<SpriteRenderer*> drawn;
   for (int row = 0; row < 3; ++row)
     for (int k = 0; k < 4; ++k) {
       const float x = c.x + (static_cast<float>(k) - 1.5f) * w * 0.27f + (row == 1 ? 0.15f : -0.1f);
@@ -391,10 +397,17 @@ void BuildSceneLoader(Engine& e, const Camera& cam, float ppu) {
       GameObject* cloud = e.CreateObject("Cloud", &clouds->transform());
       cloud->transform().SetLocalPosition({x, y, 0});
       auto* r = cloud->AddComponent<SpriteRenderer>();
-      r->sprite = ArtSprite("cloud", cw, ch, ppu / 2);
       r->sortingLayer = SortingLayer::Ui + 11;
       r->sortingOrder = n++;
+      drawn.push_back(r);
     }
+  auto draw = [drawn, cw, ch, ppu] {
+    const auto sprite = ArtSprite("cloud", cw, ch, ppu / 2);
+    for (SpriteRenderer* r : drawn) r->sprite = sprite;
+  };
+  if (!later) return draw();
+  later->NewBatch();
+  later->Add(draw);
 }
 
 }  // namespace sprout

@@ -13,11 +13,13 @@ class LaterWork;
 class Transform;
 
 // The pages, their balloons and the scene loader; `settingsPanel` (may be null) is opened by
-// the settings button of the main page. With `later`, the balloons' pictures of the pages out of
-// sight are made there, a page a batch.
+// the settings button of the main page. With `later`, the balloons' art and pictures of the
+// pages out of sight are made there, a page a batch.
 void BuildMenuPages(Engine& e, const Camera& cam, float pixelsPerUnit, Transform* settingsPanel,
                     LaterWork* later = nullptr);
-// The cloud transition's loader, parked out of sight until a balloon asks for it.
-void BuildSceneLoader(Engine& e, const Camera& cam, float pixelsPerUnit);
+// The cloud transition's loader, parked out of sight until a balloon asks for it. With `later`,
+// its clouds are drawn there, in a batch of their own.
+void BuildSceneLoader(Engine& e, const Camera& cam, float pixelsPerUnit,
+                      LaterWork* later = nullptr);
 
 }  // namespace sprout

@@ -12,6 +12,7 @@
 #include "platform/renderer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
+#include "scenes/later_work.h"
 #include "scenes/menu_pictures.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/settings_slider.h"
@@ -104,14 +105,16 @@ struct Panel {
   PictureStyle Look() const { return {ppu * 2, kLayer, 4}; }
 };
 
-}  // namespace
+// What the camera sees, for the veil and the card's size.
+struct View {
+  float halfWidth, halfHeight;
+};
 
-Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu) {
-  const Vec3 c = cam.transform().position();
-  const float W = std::min(5.3f, cam.halfWidth() * 2 - 0.2f);
-  const float H = std::min(3.25f, cam.orthographicSize * 2 - 0.1f);
-  GameObject* root = e.CreateObject("SettingsPanel");
-  root->transform().SetPosition({c.x, c.y, -0.3f});
+// The panel's contents under `root`, which may be closed (inactive) meanwhile: what is put in
+// it wakes when it first opens.
+void FillPanel(Engine& e, GameObject* root, View view, float ppu) {
+  const float W = std::min(5.3f, view.halfWidth * 2 - 0.2f);
+  const float H = std::min(3.25f, view.halfHeight * 2 - 0.1f);
   Panel p{e, root->transform(), ppu};
 
   // The card, and behind it a veil over the whole screen that keeps the menu from taking the
@@ -120,7 +123,7 @@ Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu) {
       "Veil", root->transform(), {0, 0, 0.02f},
       sprout::Sprite::Create(Texture::Create(4, 4, Color::White(), "veil"), {0.5f, 0.5f}, 4), 0,
       Color::Rgb(0x000000, 0.25f));
-  veil->transform().SetLocalScale({cam.halfWidth() * 2.2f, cam.orthographicSize * 2.2f, 1});
+  veil->transform().SetLocalScale({view.halfWidth * 2.2f, view.halfHeight * 2.2f, 1});
   veil->gameObject().AddComponent<BoxCollider2D>()->size = {1, 1};
   p.Sprite("Card", root->transform(), {0, 0, 0.01f}, CardSprite(W, H, ppu / 3), 1,
            Color::Rgb(0xfffdf5));
@@ -182,8 +185,22 @@ Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu) {
   // Nothing is chosen by the numerals yet: the western digits stay marked.
   if (numerals->SpriteRendererNumbersIndian)
     numerals->SpriteRendererNumbersIndian->SetEnabled(false);
+}
 
+}  // namespace
+
+Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float ppu, LaterWork* later) {
+  const Vec3 c = cam.transform().position();
+  GameObject* root = e.CreateObject("SettingsPanel");
+  root->transform().SetPosition({c.x, c.y, -0.3f});
   root->SetActive(false);
+  const View view{cam.halfWidth(), cam.orthographicSize};
+  if (!later) {
+    FillPanel(e, root, view, ppu);
+  } else {
+    later->NewBatch();
+    later->Add([&e, root, view, ppu] { FillPanel(e, root, view, ppu); });
+  }
   return &root->transform();
 }
 

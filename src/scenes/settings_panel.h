@@ -7,9 +7,12 @@ namespace sprout {
 
 class Camera;
 class Engine;
+class LaterWork;
 class Transform;
 
-// The panel, closed; returns its transform for the button that opens it.
-Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float pixelsPerUnit);
+// The panel, closed; returns its transform for the button that opens it. With `later`, what it
+// holds is put in it by the first batch of that work, after the first frame.
+Transform* BuildSettingsPanel(Engine& e, const Camera& cam, float pixelsPerUnit,
+                              LaterWork* later = nullptr);
 
 }  // namespace sprout

@@ -3,6 +3,7 @@
 #include "content/art.h"
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
+#include "content/menu_sounds.h"
 #include "content/theme_music.h"
 #include "layout/decorations.h"
 #include "platform/audio_source.h"
@@ -47,17 +48,29 @@ void AddDriftingClouds(Engine& engine, const Camera& cam, float ppu) {
 void BuildStartScene(Engine& engine) {
   AddSceneCamera(engine);
   // The one music player of the run: it outlives this scene, and its tune is rendered over
-  // the first frames, then plays looped.
+  // the frames after the menu's first (the menu wakes the loader), then plays looped.
   GameObject* music = engine.CreateObject("ThemeMusic");
   auto* source = music->AddComponent<AudioSource>();
   source->loop = true;
   music->AddComponent<ThemeMusic>();
-  music->AddComponent<ThemeMusicLoader>();
+  music->AddComponent<ThemeMusicLoader>()->SetEnabled(false);
   engine.CreateObject("Start")->AddComponent<OpenMainScene>();
+}
+
+void PrepareIntroScene() {
+  PixelHeightForInk(Font::kBold, U'8', 1);        // the pictures' digits and signs
+  PixelHeightForInk(Font::kEmoji, U'\u2699', 1);  // the settings gear
+  MenuSound("balloon_inflate");
+  MenuSound("balloon_pop");
 }
 
 void BuildIntroScene(Engine& engine) {
   engine.CreateObject("MusicVolume")->AddComponent<ThemeMusicVolume>();  // music at full volume
+  // The tune is rendered from the frame after the menu's first on (the loader leaves its own
+  // first frame alone).
+  if (ThemeMusic::instance)
+    if (auto* loader = ThemeMusic::instance->GetComponent<ThemeMusicLoader>())
+      loader->SetEnabled(true);
   Camera* cam = AddSceneCamera(engine);
   const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
   const Vec3 centre = cam->transform().position();
@@ -69,11 +82,12 @@ void BuildIntroScene(Engine& engine) {
   backdrop->sortingLayer = SortingLayer::Background;
   AddDriftingClouds(engine, *cam, ppu);
 
-  Transform* panel = BuildSettingsPanel(engine, *cam, ppu);
-  // The pages out of sight get their pictures after the first frame.
-  BuildMenuPages(engine, *cam, ppu, panel,
-                 engine.CreateObject("LaterWork")->AddComponent<LaterWork>());
-  BuildSceneLoader(engine, *cam, ppu);
+  // The closed panel's contents, the art of the pages out of sight and the loader's clouds
+  // (needed once a page has moved in at the earliest) come after the first frame.
+  auto* later = engine.CreateObject("LaterWork")->AddComponent<LaterWork>();
+  Transform* panel = BuildSettingsPanel(engine, *cam, ppu, later);
+  BuildMenuPages(engine, *cam, ppu, panel, later);
+  BuildSceneLoader(engine, *cam, ppu, later);
 }
 
 }  // namespace sprout

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "autoplay/scene_fixture.h"
+#include "content/theme_music.h"
 #include "platform/audio_source.h"
 #include "shell/game_settings.h"
 #include "shell/next_previous_buttons.h"
@@ -58,6 +59,16 @@ TEST_F(CelebrationTest, TheNextButtonPulsesFromTheCheerUntilTheNextExercise) {
     EXPECT_TRUE(fireworks->Stopped);
     EXPECT_EQ(fireworks->particleEffects->particleCount(), 0);
   }
+}
+
+// The menu's first frame is shown without waiting for the tune, which is rendered after it.
+TEST_F(CelebrationTest, TheTuneIsRenderedOnlyOnceTheMenuIsOnScreen) {
+  Load("Start_a", 3);
+  ASSERT_EQ(engine.activeSceneName(), "IntroScene_a");
+  ASSERT_EQ(engine.frameCount(), 2u) << "the start scene's frame and the menu's first";
+  EXPECT_EQ(ThemeMusicMix().progress(), 0.0f);
+  Step();
+  EXPECT_GT(ThemeMusicMix().progress(), 0.0f) << "from the menu's second frame on";
 }
 
 TEST_F(CelebrationTest, TheMusicFromTheStartSceneGoesOnLoweredUnderAnExercise) {

@@ -23,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/finger.h"
+#include "scenes/later_work.h"
 #include "scenes/scene_catalog.h"
 #include "shell/ballon.h"
 #include "shell/ballons_page.h"
@@ -68,14 +69,16 @@ struct Screen {
 class MenuLayout : public ::testing::TestWithParam<Screen> {
  protected:
   Engine engine;
-  // The intro scene on the first page, one frame in.
+  // The intro scene on the first page, once it has made all it puts off after its first frame.
   bool OpenIntro() {
     RegisterScenes();
     GameSettings::LastPageName = "PageMain";
     engine.SetScreenSize(GetParam().width, GetParam().height);
     if (!engine.LoadSceneNow("IntroScene_a")) return false;
-    engine.Frame(1.0 / 30.0);
-    return true;
+    auto* later = engine.FindObjectOfType<LaterWork>();
+    for (int i = 0; i < 60 && (i == 0 || (later && !later->batches.empty())); ++i)
+      engine.Frame(1.0 / 30.0);
+    return !later || later->batches.empty();
   }
 };
 
@@ -196,6 +199,46 @@ TEST_P(MenuLayout, EveryStringIsTiedToItsBalloonsKnot) {
     sizes.insert(static_cast<int>(body->bounds().width * 100));
   }
   EXPECT_GE(sizes.size(), 2u) << "balloons of several sizes";
+}
+
+// The pictures of every page and of the settings panel, made after the first frame, come out
+// at the size they are shown: the panel's examples fit their cards, and their glyphs carry
+// about as many texels as the screen shows pixels (a little more, as the menu's art does).
+TEST_P(MenuLayout, PicturesAreMadeAtTheSizeTheyAreShown) {
+  ASSERT_TRUE(OpenIntro());
+  GameObject* panel = engine.FindByPath("SettingsPanel");
+  ASSERT_NE(panel, nullptr);
+  panel->SetActive(true);
+  engine.Frame(1.0 / 30.0);
+
+  for (const char* option : {"Decomposition", "EqualAdditions", "DivisionUS", "DivisionFR",
+                             "NumeralsWestern", "NumeralsEastern"}) {
+    SCOPED_TRACE(option);
+    GameObject* card = engine.FindByPath(std::string("SettingsPanel/") + option);
+    ASSERT_NE(card, nullptr);
+    const Rect box = card->GetComponent<SpriteRenderer>()->bounds();
+    GameObject* example = engine.FindByPath(std::string("SettingsPanel/") + option + "/Example");
+    ASSERT_NE(example, nullptr);
+    const Rect drawn = Drawn(*example);
+    EXPECT_TRUE(Inside(drawn, box)) << "spills out of its card";
+    EXPECT_GT(std::max(drawn.width / box.width, drawn.height / box.height), 0.5f) << "too small";
+  }
+
+  const float pixelsPerUnit =
+      static_cast<float>(engine.screenHeight()) / (2 * Camera::main()->orthographicSize);
+  int glyphs = 0;
+  for (SpriteRenderer* r : engine.FindObjectsOfType<SpriteRenderer>()) {
+    const std::string& name = r->gameObject().name;
+    if ((name != "Text" && name != "Pictures") || !r->sprite) continue;
+    SCOPED_TRACE(r->gameObject().Path());
+    const float density =
+        static_cast<float>(r->sprite->texture->height()) / (r->bounds().height * pixelsPerUnit);
+    EXPECT_GT(density, 1.0f) << "blurred";
+    // (The tiniest glyphs, a pencil on a narrow screen, keep a floor of a few texels.)
+    EXPECT_LT(density, 2.0f) << "made larger than it is shown";
+    ++glyphs;
+  }
+  EXPECT_GT(glyphs, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayout,
