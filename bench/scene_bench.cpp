@@ -15,6 +15,7 @@
 #include <string>
 
 #include "content/art.h"
+#include "content/art_work.h"
 #include "content/glyphs.h"
 #include "platform/cache_folder.h"
 #include "platform/decoder.h"
@@ -51,6 +52,7 @@ void SceneLoad(benchmark::State& state, std::string name, int w, int h, Caches c
     if (cold) {
       state.PauseTiming();
       e.LoadSceneNow("Empty_a");
+      FinishArtWork();  // what the worker threads were still making for the scene before
       ClearArtCache();
       ClearGlyphCache();
       if (caches == Caches::Fresh && !CacheFolder().empty())
