@@ -59,7 +59,7 @@ void BuildStartScene(Engine& engine) {
 void BuildIntroScene(Engine& engine) {
   engine.CreateObject("MusicVolume")->AddComponent<ThemeMusicVolume>();  // music at full volume
   Camera* cam = AddSceneCamera(engine);
-  const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
+  const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize);
   const Vec3 centre = cam->transform().position();
   GameObject* back = engine.CreateObject("Background");
   back->transform().SetPosition({centre.x, centre.y, 5});
