@@ -220,8 +220,8 @@ MadeTexels Make(const Drawing& d, Decoder* decoder) {
   return made;
 }
 
-// The drawing at `width` × `height`: made on a worker thread when its size is known, else at
-// once (an unsized drawing, one side 0).
+// The drawing at `width` × `height` (one side 0 keeps its aspect): made on a worker thread
+// when the drawing has a size of its own, else at once.
 std::shared_ptr<Texture> Rasterise(const std::string& path, std::string_view name, int width,
                                    int height) {
   std::optional<std::string> text = ReadText(path);
@@ -230,6 +230,15 @@ std::shared_ptr<Texture> Rasterise(const std::string& path, std::string_view nam
     return nullptr;
   }
   const std::optional<RootTag> root = FindRoot(*text);
+  if (root && (width == 0) != (height == 0)) {
+    // The other side as the decoder makes it, keeping the aspect (rounded up).
+    if (width == 0)
+      width =
+          static_cast<int>(std::ceil(root->width * (static_cast<float>(height) / root->height)));
+    else
+      height =
+          static_cast<int>(std::ceil(root->height * (static_cast<float>(width) / root->width)));
+  }
   if (width == 0 || height == 0 || !root) {
     std::string error;
     auto t = Decode(CurrentDecoder(), path, *text, width, height, error);

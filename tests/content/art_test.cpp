@@ -238,6 +238,27 @@ TEST_F(ArtMaking, ADrawingMadeOnceIsReadBackFromTheCacheFolderUntilItChanges) {
   EXPECT_EQ(kept(), 2);
 }
 
+// A drawing asked for by one side is kept too: a later start reads it back.
+TEST_F(ArtMaking, ADrawingAskedForByOneSideIsKeptAtItsOwnAspect) {
+  for (auto [w, h] : {std::pair{40, 0}, std::pair{0, 30}}) {
+    SCOPED_TRACE(w + h);
+    std::filesystem::remove_all(cache_);
+    ClearArtCache();
+    counting_->rasterised = 0;
+    auto first = ArtTexture("dot", w, h);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), w + h);
+    EXPECT_EQ(first->height(), w + h);
+    EXPECT_GT(first->GetPixel((w + h) / 2, (w + h) / 2).r, 0.9f);
+    EXPECT_EQ(kept(), 1);
+    ClearArtCache();
+    auto again = ArtTexture("dot", w, h);
+    ASSERT_TRUE(again);
+    EXPECT_GT(again->GetPixel((w + h) / 2, (w + h) / 2).r, 0.9f);
+    EXPECT_EQ(counting_->rasterised, 1);
+  }
+}
+
 // Without workers a drawing is made at the first use of its texels; with them it is made
 // meanwhile, and the first use waits for it. Either way its size is known at once.
 TEST_F(ArtMaking, ADrawingIsMadeMeanwhileOrAtTheFirstUseOfItsTexels) {
