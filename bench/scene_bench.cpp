@@ -5,6 +5,9 @@
 //   SceneLoad/cold/W/H/NAME   the same with the caches in memory emptied (art, glyphs) but the
 //                             cache folder kept (a later start)
 //   SceneLoad/warm/W/H/NAME   the same with the caches full (a later visit in a session)
+//                             (a load ends with the first frame drawn; drawings it does not show
+//                             may still be made on the worker threads then, and are finished
+//                             before the next round)
 //   Draw/W/H/NAME             one whole draw pass of the settled scene
 //   Presented/W/H/NAME        a frame and its drawing as the window does it (what changed only);
 //                             counters: the share of frames drawn whole, in part, not at all

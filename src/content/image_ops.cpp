@@ -9,11 +9,14 @@ namespace sprout {
 std::optional<PixelRect> InkBounds(const Texture& texture, float alpha) {
   const int w = texture.width(), h = texture.height();
   const std::uint8_t* px = texture.rgba();
+  // The largest alpha byte that is not above `alpha`: the test is one compare a texel.
+  int clear = -1;
+  while (clear < 255 && FromByte(static_cast<std::uint8_t>(clear + 1)) <= alpha) ++clear;
   int minX = w, minY = h, maxX = -1, maxY = -1;
   for (int y = 0; y < h; ++y) {
     const std::uint8_t* row = px + static_cast<std::ptrdiff_t>(y) * w * 4;
     for (int x = 0; x < w; ++x) {
-      if (FromByte(row[x * 4 + 3]) <= alpha) continue;
+      if (row[x * 4 + 3] <= clear) continue;
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
       minY = std::min(minY, y);

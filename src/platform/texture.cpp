@@ -27,7 +27,8 @@ void WriteAt(std::uint8_t* p, Color c) {
 }  // namespace
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
+  // Rounded half up; the channel is never negative here.
+  return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
 }
 
 Texture::Texture(int width, int height, Color fill, std::string n)
