@@ -5,6 +5,9 @@
 //   SceneLoad/cold/W/H/NAME   the same with the caches in memory emptied (art, glyphs) but the
 //                             cache folder kept (a later start)
 //   SceneLoad/warm/W/H/NAME   the same with the caches full (a later visit in a session)
+//                             (a load ends with the first frame drawn; drawings it does not show
+//                             may still be made on the worker threads then, and are finished
+//                             before the next round)
 //   Draw/W/H/NAME             one whole draw pass of the settled scene
 //   Presented/W/H/NAME        a frame and its drawing as the window does it (what changed only);
 //                             counters: the share of frames drawn whole, in part, not at all
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "content/art.h"
+#include "content/art_work.h"
 #include "content/glyphs.h"
 #include "platform/cache_folder.h"
 #include "platform/decoder.h"
@@ -51,6 +55,7 @@ void SceneLoad(benchmark::State& state, std::string name, int w, int h, Caches c
     if (cold) {
       state.PauseTiming();
       e.LoadSceneNow("Empty_a");
+      FinishArtWork();  // what the worker threads were still making for the scene before
       ClearArtCache();
       ClearGlyphCache();
       if (caches == Caches::Fresh && !CacheFolder().empty())

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "content/art_work.h"
 #include "content/asset_paths.h"
 #include "content/image_ops.h"
 #include "platform/cache_folder.h"
@@ -159,7 +160,8 @@ std::shared_ptr<Texture> ReadKept(const std::filesystem::path& file, int w, int 
   return t;
 }
 
-void Keep(const std::filesystem::path& file, const Texture& t) {
+// Keeps the drawing in the cache folder; a reason when it cannot.
+std::string Keep(const std::filesystem::path& file, const Texture& t) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Written aside and renamed: another start never reads half a file.
@@ -172,49 +174,86 @@ void Keep(const std::filesystem::path& file, const Texture& t) {
     out.write(reinterpret_cast<const char*>(t.rgba()),
               static_cast<std::streamsize>(t.width()) * t.height() * 4);
     if (!out) {
-      Log::Once("art:cache", "art: cannot keep drawings in " + file.parent_path().string());
       out.close();
       std::filesystem::remove(part, ec);
-      return;
+      return "art: cannot keep drawings in " + file.parent_path().string();
     }
   }
   std::filesystem::rename(part, file, ec);
   if (ec) std::filesystem::remove(part, ec);
+  return {};
 }
 
-std::shared_ptr<Texture> Decode(const std::string& path, const std::string& text, int width,
-                                int height) {
-  Decoder* decoder = CurrentDecoder();
+std::shared_ptr<Texture> Decode(Decoder* decoder, const std::string& path, const std::string& text,
+                                int width, int height, std::string& error) {
   if (!decoder) return nullptr;
-  std::string error;
   auto t = decoder->LoadSvgText(text, path, width, height, error);
-  if (!t) Log::Error("art: cannot rasterise " + path + ": " + error);
+  if (!t) error = "art: cannot rasterise " + path + ": " + error;
   return t;
 }
 
-// Rasterises the drawing once, at the size it is drawn: stretched when its aspect differs.
-std::shared_ptr<Texture> Rasterise(const std::string& path, int width, int height) {
-  const std::optional<std::string> text = ReadText(path);
+// What is known of a drawing before it is rasterised.
+struct Drawing {
+  std::string path, text;
+  RootTag root;
+  int width = 0, height = 0;
+  std::filesystem::path kept;  // its file in the cache folder; empty without one
+};
+
+// The drawing's texels, read from the cache folder or rasterised once at the size it is drawn
+// (stretched when its aspect differs) and kept there. Runs on a worker thread.
+MadeTexels Make(const Drawing& d, Decoder* decoder) {
+  MadeTexels made;
+  if (!d.kept.empty())
+    if ((made.texture = ReadKept(d.kept, d.width, d.height))) return made;
+  auto& t = made.texture;
+  t = FitsExactly(d.root, d.width, d.height)
+          ? Decode(decoder, d.path, d.text, d.width, d.height, made.error)
+          : Decode(decoder, d.path, Stretched(d.text, d.root, d.width, d.height), d.width, d.height,
+                   made.error);
+  if (t && (t->width() != d.width || t->height() != d.height))
+    t = ResizeArea(*t, d.width, d.height);
+  if (t && !d.kept.empty()) {
+    made.error = Keep(d.kept, *t);
+    if (!made.error.empty()) made.errorKey = "art:cache";
+  }
+  return made;
+}
+
+// The drawing at `width` × `height` (one side 0 keeps its aspect): made on a worker thread
+// when the drawing has a size of its own, else at once.
+std::shared_ptr<Texture> Rasterise(const std::string& path, std::string_view name, int width,
+                                   int height) {
+  std::optional<std::string> text = ReadText(path);
   if (!text) {
     Log::Error("art: cannot read " + path);
     return nullptr;
   }
   const std::optional<RootTag> root = FindRoot(*text);
+  if (root && (width == 0) != (height == 0)) {
+    // The other side as the decoder makes it, keeping the aspect (rounded up).
+    if (width == 0)
+      width =
+          static_cast<int>(std::ceil(root->width * (static_cast<float>(height) / root->height)));
+    else
+      height =
+          static_cast<int>(std::ceil(root->height * (static_cast<float>(width) / root->width)));
+  }
   if (width == 0 || height == 0 || !root) {
-    auto t = Decode(path, *text, width, height);
+    std::string error;
+    auto t = Decode(CurrentDecoder(), path, *text, width, height, error);
+    if (!error.empty()) Log::Error(error);
     if (t && width > 0 && height > 0 && (t->width() != width || t->height() != height))
-      return ResizeArea(*t, width, height);  // a drawing without a size of its own
+      t = ResizeArea(*t, width, height);  // a drawing without a size of its own
+    if (t) t->name = std::string(name);
     return t;
   }
-  const std::filesystem::path kept = Kept(path, *text, width, height);
-  if (!kept.empty())
-    if (auto t = ReadKept(kept, width, height)) return t;
-  auto t = FitsExactly(*root, width, height)
-               ? Decode(path, *text, width, height)
-               : Decode(path, Stretched(*text, *root, width, height), width, height);
-  if (t && (t->width() != width || t->height() != height)) t = ResizeArea(*t, width, height);
-  if (t && !kept.empty()) Keep(kept, *t);
-  return t;
+  Drawing d{path, std::move(*text), *root, width, height, {}};
+  d.kept = Kept(path, d.text, width, height);
+  return Texture::Later(width, height, MakeOnWorker([d = std::move(d), decoder = CurrentDecoder()] {
+                          return Make(d, decoder);
+                        }),
+                        std::string(name));
 }
 
 }  // namespace
@@ -241,8 +280,7 @@ std::shared_ptr<Texture> ArtTexture(std::string_view name, int width, int height
   if (!std::filesystem::is_regular_file(path, ec)) {
     Log::Once("art:missing:" + path, "art: missing drawing " + path);
   } else {
-    texture = Rasterise(path, width, height);
-    if (texture) texture->name = std::string(name);
+    texture = Rasterise(path, name, width, height);
   }
   cache.emplace(std::move(key), texture);
   return texture;

@@ -12,7 +12,9 @@ namespace sprout {
 
 // The drawing `name` (e.g. "slot_box", ".svg" optional) at `width` × `height` texels, stretched
 // if its aspect differs (one size 0 keeps the aspect). Null when the file is missing or
-// unreadable (logged once).
+// unreadable (logged once). A drawing of a known size is made on a worker thread and its
+// texels are waited for at their first use (texture.h); one that cannot be rasterised then
+// stays clear (logged).
 std::shared_ptr<Texture> ArtTexture(std::string_view name, int width, int height);
 // The drawing as a sprite `worldWidth` × `worldHeight` units, pivoted at its centre, rasterised
 // at `pixelsPerUnit` texels a unit (one size 0 keeps the aspect). Null as for ArtTexture.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "content/art_work.h"
 #include "content/fallback_pictures.h"
 #include "content/font_lookup.h"
 #include "content/image_ops.h"
@@ -142,13 +143,19 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
   if (!ink) return nullptr;
   if (font != Font::kEmoji) return Crop(*full, *ink, GlyphMargin(pixelHeight));
 
-  // Scale the strike's bitmap to the asked size, then add the margin around the ink.
+  // Scale the strike's bitmap to the asked size (on a worker), then add the margin around the ink.
   auto trimmed = Crop(*full, *ink, 0);
   const float scale = static_cast<float>(pixelHeight) / static_cast<float>(kEmojiStrike);
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(ink->width) * scale)));
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(ink->height) * scale)));
-  auto scaled = ResizeArea(*trimmed, w, h);
-  return Crop(*scaled, PixelRect{0, 0, w, h}, GlyphMargin(pixelHeight));
+  const int margin = GlyphMargin(pixelHeight);
+  return Texture::Later(
+      w + 2 * margin, h + 2 * margin, MakeOnWorker([trimmed, w, h, margin] {
+        MadeTexels made;
+        made.texture = Crop(*ResizeArea(*trimmed, w, h), PixelRect{0, 0, w, h}, margin);
+        return made;
+      }),
+      full->name);
 }
 
 }  // namespace

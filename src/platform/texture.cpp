@@ -1,6 +1,7 @@
 #include "platform/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -11,7 +12,8 @@
 namespace sprout {
 
 namespace {
-std::uint32_t g_nextId = 0;
+// Textures are made on worker threads too (Texture::Later).
+std::atomic<std::uint32_t> g_nextId = 0;
 
 Color ReadAt(const std::uint8_t* p) {
   return {FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
@@ -25,7 +27,8 @@ void WriteAt(std::uint8_t* p, Color c) {
 }  // namespace
 
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
+  // Rounded half up; the channel is never negative here.
+  return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
 }
 
 Texture::Texture(int width, int height, Color fill, std::string n)
@@ -34,11 +37,20 @@ Texture::Texture(int width, int height, Color fill, std::string n)
       height_(std::max(height, 0)),
       id_(++g_nextId),
       texels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
-  Fill(fill);
+  std::uint8_t px[4];
+  WriteAt(px, fill);
+  if (px[0] | px[1] | px[2] | px[3]) Fill(fill);  // they start clear
 }
 
+Texture::Texture(Unmade, int width, int height, std::string n)
+    : Asset(std::move(n)),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      id_(++g_nextId) {}
+
 Texture::~Texture() {
-  TextureCache::Release(id_);
+  pending_.reset();  // waits for texels still being made for this texture
+  if (uploaded_) TextureCache::Release(id_);
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std::string name) {
@@ -61,6 +73,25 @@ std::shared_ptr<Texture> Texture::LoadSvg(const std::string& path, int width, in
   return t;
 }
 
+std::shared_ptr<Texture> Texture::Later(int width, int height, std::unique_ptr<Pending> pending,
+                                        std::string name) {
+  std::shared_ptr<Texture> t(new Texture(Unmade{}, width, height, std::move(name)));
+  t->pending_ = std::move(pending);
+  if (!t->pending_) t->texels_.assign(static_cast<std::size_t>(t->width_) * t->height_ * 4, 0);
+  return t;
+}
+
+void Texture::TakePending() const {
+  const std::shared_ptr<Texture> made = pending_->Take();
+  pending_.reset();
+  if (made && made->width_ == width_ && made->height_ == height_) {
+    made->Settle();
+    texels_.swap(made->texels_);
+  } else {
+    texels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+  }
+}
+
 std::size_t Texture::Offset(int x, int y) const {
   // Row 0 of the coordinates is the last row in memory.
   auto row = static_cast<std::size_t>(height_ - 1 - y);
@@ -69,6 +100,7 @@ std::size_t Texture::Offset(int x, int y) const {
 
 Color Texture::GetPixel(int x, int y) const {
   if (width_ == 0 || height_ == 0) return Color::Clear();
+  Settle();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return ReadAt(texels_.data() + Offset(x, y));
@@ -76,6 +108,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Settle();
   WriteAt(texels_.data() + Offset(x, y), c);
 }
 
@@ -96,12 +129,14 @@ void Texture::SetPixels(std::span<const Color> pixels) {
     Log::Error("texture: SetPixels needs width x height colours");
     return;
   }
+  Settle();
   std::size_t i = 0;
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) WriteAt(texels_.data() + Offset(x, y), pixels[i++]);
 }
 
 void Texture::Fill(Color c) {
+  Settle();
   std::uint8_t px[4];
   WriteAt(px, c);
   for (std::size_t i = 0; i < texels_.size(); i += 4) std::memcpy(texels_.data() + i, px, 4);

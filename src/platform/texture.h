@@ -4,6 +4,9 @@
 // Pixel coordinates put (0, 0) at the bottom-left texel with y going up, like sprite rects and
 // the world. In memory the texels are kept top row first, the order of image files and of
 // RenderDevice::UpdateTexture, so an upload is a plain copy.
+//
+// A texture may be made later (Texture::Later): its size is known at once and its texels come
+// from another thread; the first read or write of the texels waits for them.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,21 @@ class Texture : public Asset {
   // logged, on failure.
   static std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height);
 
+  // Texels being made elsewhere.
+  class Pending {
+   public:
+    virtual ~Pending() = default;  // may wait for texels that are being made
+    // The texels as a texture of the same size, waiting until they are made; null when they
+    // could not be.
+    virtual std::shared_ptr<Texture> Take() = 0;
+  };
+  // A texture `width` × `height` whose texels `pending` makes; they are taken at their first
+  // use. Texels that do not come (null, or another size) stay clear.
+  static std::shared_ptr<Texture> Later(int width, int height, std::unique_ptr<Pending> pending,
+                                        std::string name = {});
+  // Whether the texels have not been taken yet.
+  bool pending() const { return pending_ != nullptr; }
+
   int width() const { return width_; }
   int height() const { return height_; }
   // Unique for the life of the process, never reused.
@@ -50,18 +68,34 @@ class Texture : public Asset {
   // Sets every texel to `c`.
   void Fill(Color c);
   // Raw bytes R, G, B, A, top row first; write through `rgba()` and then Apply.
-  const std::uint8_t* rgba() const { return texels_.data(); }
-  std::uint8_t* rgba() { return texels_.data(); }
+  const std::uint8_t* rgba() const {
+    Settle();
+    return texels_.data();
+  }
+  std::uint8_t* rgba() {
+    Settle();
+    return texels_.data();
+  }
   // Marks the texels as changed: the next draw uploads them.
   void Apply() { ++version_; }
 
  private:
+  friend struct TextureCache;
+  struct Unmade {};
+  Texture(Unmade, int width, int height, std::string name);
   std::size_t Offset(int x, int y) const;  // byte offset of pixel (x, y)
+  // Takes the texels being made, once.
+  void Settle() const {
+    if (pending_) TakePending();
+  }
+  void TakePending() const;
 
   int width_, height_;
   std::uint32_t id_;
   std::uint64_t version_ = 1;
-  std::vector<std::uint8_t> texels_;
+  mutable bool uploaded_ = false;  // set by TextureCache, which alone keeps uploads
+  mutable std::unique_ptr<Pending> pending_;
+  mutable std::vector<std::uint8_t> texels_;
 };
 
 // One channel as a byte (rounded, clamped) and back.

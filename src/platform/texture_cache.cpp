@@ -52,6 +52,7 @@ int TextureCache::Acquire(RenderDevice& device, const Texture& texture) {
       return 0;
     }
     it = uploads.emplace(texture.id(), Upload{id, 0}).first;
+    texture.uploaded_ = true;
   }
   if (it->second.version != texture.version()) {
     device.UpdateTexture(it->second.deviceId, texture.rgba());

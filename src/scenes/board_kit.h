@@ -43,10 +43,9 @@ struct SlotShape {
 inline constexpr float kSlotSize = 0.62f;       // an answer box, about 18 % of the screen's height
 inline constexpr float kWideSlotWidth = 0.96f;  // a box for two digits
 inline constexpr float kSlotDigitScale = 0.8f;  // digits written into a box (LetterSlot default)
-// Texels of the digit set per screen pixel at scale 1. Digits are drawn at up to 1.35 (the long
-// multiplication's line); the borrowing marks' boxes, padding included, are fitted to their
-// column at this density.
-inline constexpr float kDigitTexelsPerPixel = 1.875f;
+// Texels of the digit set per screen pixel at scale 1: one texel a screen pixel where digits
+// are drawn largest (an addition's operands, 1.45), fewer where they are drawn smaller.
+inline constexpr float kDigitTexelsPerPixel = 1.45f;
 
 // What the pieces of one board share; made once per scene build.
 struct BoardKit {

@@ -72,7 +72,7 @@ void BuildIntroScene(Engine& engine) {
     if (auto* loader = ThemeMusic::instance->GetComponent<ThemeMusicLoader>())
       loader->SetEnabled(true);
   Camera* cam = AddSceneCamera(engine);
-  const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize, 1.25f);
+  const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize);
   const Vec3 centre = cam->transform().position();
   GameObject* back = engine.CreateObject("Background");
   back->transform().SetPosition({centre.x, centre.y, 5});

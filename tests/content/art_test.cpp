@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "content/art_work.h"
 #include "content/asset_paths.h"
 #include "content/texel_stats.h"
 #include "platform/decoder.h"
@@ -142,13 +144,19 @@ class CountingDecoder final : public Decoder {
   std::shared_ptr<Texture> LoadSvgText(const std::string& svg, const std::string& name, int w,
                                        int h, std::string& error) override {
     ++rasterised;
+    if (refuse) {
+      error = "refused";
+      return nullptr;
+    }
     return inner_.LoadSvgText(svg, name, w, h, error);
   }
   std::unique_ptr<FontFace> OpenFont(const std::string& path, int pixels,
                                      std::string& error) override {
     return inner_.OpenFont(path, pixels, error);
   }
-  int rasterised = 0;
+  // Counted on the worker threads too.
+  std::atomic<int> rasterised = 0;
+  std::atomic<bool> refuse = false;
 
  private:
   Decoder& inner_;
@@ -165,10 +173,12 @@ class ArtMaking : public AssetsOverride {
     previous_ = CurrentDecoder();
     SetDecoder(counting_.get());
     ClearArtCache();
+    workers_ = ArtWorkers();
   }
   void TearDown() override {
-    SetDecoder(previous_);
     ClearArtCache();
+    SetArtWorkers(workers_);
+    SetDecoder(previous_);
     ::unsetenv("XDG_CACHE_HOME");
     AssetsOverride::TearDown();
   }
@@ -183,6 +193,7 @@ class ArtMaking : public AssetsOverride {
   std::filesystem::path cache_;
   std::unique_ptr<CountingDecoder> counting_;
   Decoder* previous_ = nullptr;
+  int workers_ = 0;
 };
 
 TEST_F(ArtMaking, AnotherAspectIsStretchedInOnePassAtTheDrawnSize) {
@@ -195,25 +206,26 @@ TEST_F(ArtMaking, AnotherAspectIsStretchedInOnePassAtTheDrawnSize) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->width(), c.w);
     EXPECT_EQ(t->height(), c.h);
-    EXPECT_EQ(counting_->rasterised, 1) << c.w << "x" << c.h;
     // The circle (radius 0.4 of the drawing) stretched with it: red at 0.15 of either side.
     EXPECT_GT(t->GetPixel(c.w * 15 / 100 + 1, c.h / 2).r, 0.8f) << c.w << "x" << c.h;
     EXPECT_GT(t->GetPixel(c.w / 2, c.h * 15 / 100 + 1).a, 0.8f) << c.w << "x" << c.h;
     EXPECT_LT(t->GetPixel(0, 0).a, 0.1f);
+    EXPECT_EQ(counting_->rasterised, 1) << c.w << "x" << c.h;
   }
 }
 
 TEST_F(ArtMaking, ADrawingMadeOnceIsReadBackFromTheCacheFolderUntilItChanges) {
   auto first = ArtTexture("dot", 40, 20);
   ASSERT_TRUE(first);
+  FinishArtWork();
   EXPECT_EQ(kept(), 1);
   ClearArtCache();  // as a new start
   counting_->rasterised = 0;
   auto again = ArtTexture("dot", 40, 20);
   ASSERT_TRUE(again);
-  EXPECT_EQ(counting_->rasterised, 0);
   ASSERT_EQ(again->width(), 40);
   EXPECT_EQ(std::memcmp(first->rgba(), again->rgba(), 40 * 20 * 4), 0);
+  EXPECT_EQ(counting_->rasterised, 0);
 
   std::ofstream(dir_ / "art" / "dot.svg")
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
@@ -221,9 +233,82 @@ TEST_F(ArtMaking, ADrawingMadeOnceIsReadBackFromTheCacheFolderUntilItChanges) {
   ClearArtCache();
   auto edited = ArtTexture("dot", 40, 20);
   ASSERT_TRUE(edited);
-  EXPECT_EQ(counting_->rasterised, 1);
   EXPECT_GT(edited->GetPixel(0, 0).b, 0.9f);
+  EXPECT_EQ(counting_->rasterised, 1);
   EXPECT_EQ(kept(), 2);
+}
+
+// A drawing asked for by one side is kept too: a later start reads it back.
+TEST_F(ArtMaking, ADrawingAskedForByOneSideIsKeptAtItsOwnAspect) {
+  for (auto [w, h] : {std::pair{40, 0}, std::pair{0, 30}}) {
+    SCOPED_TRACE(w + h);
+    std::filesystem::remove_all(cache_);
+    ClearArtCache();
+    counting_->rasterised = 0;
+    auto first = ArtTexture("dot", w, h);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), w + h);
+    EXPECT_EQ(first->height(), w + h);
+    EXPECT_GT(first->GetPixel((w + h) / 2, (w + h) / 2).r, 0.9f);
+    EXPECT_EQ(kept(), 1);
+    ClearArtCache();
+    auto again = ArtTexture("dot", w, h);
+    ASSERT_TRUE(again);
+    EXPECT_GT(again->GetPixel((w + h) / 2, (w + h) / 2).r, 0.9f);
+    EXPECT_EQ(counting_->rasterised, 1);
+  }
+}
+
+// Without workers a drawing is made at the first use of its texels; with them it is made
+// meanwhile, and the first use waits for it. Either way its size is known at once.
+TEST_F(ArtMaking, ADrawingIsMadeMeanwhileOrAtTheFirstUseOfItsTexels) {
+  for (int workers : {0, 2}) {
+    SCOPED_TRACE(workers);
+    SetArtWorkers(workers);
+    ClearArtCache();
+    std::filesystem::remove_all(cache_);
+    counting_->rasterised = 0;
+    auto t = ArtTexture("dot", 40, 20);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 40);
+    EXPECT_EQ(t->height(), 20);
+    if (workers == 0) {
+      EXPECT_TRUE(t->pending());
+      EXPECT_EQ(counting_->rasterised, 0);
+      EXPECT_EQ(kept(), 0);
+    } else {
+      FinishArtWork();  // nothing asked for the texels
+      EXPECT_EQ(counting_->rasterised, 1);
+      EXPECT_EQ(kept(), 1);
+    }
+    EXPECT_GT(t->GetPixel(20, 10).r, 0.9f);
+    EXPECT_FALSE(t->pending());
+    EXPECT_EQ(counting_->rasterised, 1);
+    EXPECT_EQ(kept(), 1);
+  }
+}
+
+TEST_F(ArtMaking, ADrawingDroppedBeforeItIsMadeIsNeverMade) {
+  SetArtWorkers(0);
+  auto t = ArtTexture("dot", 40, 20);
+  ASSERT_TRUE(t);
+  ClearArtCache();
+  t.reset();
+  FinishArtWork();
+  EXPECT_EQ(counting_->rasterised, 0);
+  EXPECT_EQ(kept(), 0);
+}
+
+TEST_F(ArtMaking, ADrawingTheDecoderRefusesStaysClearAndIsLoggedWhenUsed) {
+  counting_->refuse = true;
+  Log::TakeRecent();
+  auto t = ArtTexture("dot", 40, 20);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(testing::CountInk(*t, 0.0f), 0);
+  const auto lines = Log::TakeRecent();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
+  EXPECT_EQ(kept(), 0);
 }
 
 }  // namespace

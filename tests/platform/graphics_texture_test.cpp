@@ -63,6 +63,53 @@ TEST(Texture, BilinearSamplesBlendTheNearestTexels) {
   }
 }
 
+// Texels that come later: counted when taken or dropped.
+class CountedTexels : public Texture::Pending {
+ public:
+  CountedTexels(std::shared_ptr<Texture> made, int& taken, int& dropped)
+      : made_(std::move(made)), taken_(taken), dropped_(dropped) {}
+  ~CountedTexels() override { ++dropped_; }
+  std::shared_ptr<Texture> Take() override {
+    ++taken_;
+    return made_;
+  }
+
+ private:
+  std::shared_ptr<Texture> made_;
+  int &taken_, &dropped_;
+};
+
+TEST(Texture, LaterTexelsAreTakenOnceAtTheirFirstUseAndStayClearWhenTheyDoNotFit) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<Texture> made;
+    Color expected;
+  };
+  for (const Case& c :
+       {Case{"made", Texture::Create(3, 2, kRed), kRed}, Case{"missing", nullptr, Color::Clear()},
+        Case{"another size", Texture::Create(2, 2, kRed), Color::Clear()}}) {
+    SCOPED_TRACE(c.name);
+    int taken = 0, dropped = 0;
+    auto t = Texture::Later(3, 2, std::make_unique<CountedTexels>(c.made, taken, dropped));
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    EXPECT_TRUE(t->pending());
+    EXPECT_EQ(taken, 0);
+    EXPECT_TRUE(Near(t->GetPixel(2, 1), c.expected));
+    EXPECT_TRUE(Near(t->GetPixel(0, 0), c.expected));
+    EXPECT_FALSE(t->pending());
+    t->SetPixel(1, 1, kBlue);
+    EXPECT_TRUE(Near(t->GetPixel(1, 1), kBlue));
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(dropped, 1);
+  }
+  int taken = 0, dropped = 0;
+  auto unused = Texture::Later(3, 2, std::make_unique<CountedTexels>(nullptr, taken, dropped));
+  unused.reset();
+  EXPECT_EQ(taken, 0) << "a texture that dies unused never takes its texels";
+  EXPECT_EQ(dropped, 1);
+}
+
 TEST(Sprite, BoundsPlaceThePivotAtTheOrigin) {
   auto texture = Texture::Create(64, 32);
   struct Case {

@@ -3,6 +3,7 @@
 // by the home button, back on the page the child came from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -145,7 +146,9 @@ TEST_P(MenuLayout, EveryLevelHasOneBalloonInViewOnItsPageInTheTablesOrder) {
 }
 
 // The rows of a sprite's texture that carry ink, in world units, and the ink's sideways extent
-// on the lowest and the highest of them.
+// on the lowest and the highest of them. The bottom and the top are where the coverage of the
+// column through the middle of that row crosses one half, read between texel centres: the edge
+// is found to a fraction of a texel at any resolution.
 struct Ink {
   float bottom = 0, top = 0;
   float bottomLeft = 0, bottomRight = 0, topLeft = 0, topRight = 0;
@@ -170,10 +173,27 @@ Ink InkOf(const SpriteRenderer& r) {
     right = b.x + (x1 + 1) * px;
   };
   if (low < 0) return ink;
-  ink.bottom = b.y + low * py;
-  ink.top = b.y + (high + 1) * py;
   extent(low, ink.bottomLeft, ink.bottomRight);
   extent(high, ink.topLeft, ink.topRight);
+  auto column = [&](float left, float right) {
+    return std::clamp(static_cast<int>(((left + right) / 2 - b.x) / px), 0, t.width() - 1);
+  };
+  // Where the coverage crosses one half between the centres of the texels `in` (above it) and
+  // `out` (outside), in texels from the bottom.
+  auto crossing = [&](int x, int in, int out) {
+    const float a = t.GetPixel(x, in).a,
+                o = out >= 0 && out < t.height() ? t.GetPixel(x, out).a : 0;
+    const float f = a > o ? (a - 0.5f) / (a - o) : 0.5f;  // from `in` towards `out`
+    return static_cast<float>(in) + 0.5f + static_cast<float>(out - in) * f;
+  };
+  const int xb = column(ink.bottomLeft, ink.bottomRight);
+  int y = 0;
+  while (y < t.height() - 1 && t.GetPixel(xb, y).a <= 0.5f) ++y;
+  ink.bottom = b.y + crossing(xb, y, y - 1) * py;
+  const int xt = column(ink.topLeft, ink.topRight);
+  y = t.height() - 1;
+  while (y > 0 && t.GetPixel(xt, y).a <= 0.5f) --y;
+  ink.top = b.y + crossing(xt, y, y + 1) * py;
   return ink;
 }
 

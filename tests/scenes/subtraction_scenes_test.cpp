@@ -110,6 +110,25 @@ class SubtractionSceneTest : public ::testing::Test {
   }
   void Tap(Vec3 at) { testing::Finger(engine).Tap(at); }
 
+  // Where the texels of `r` that hold any ink lie in the world (an unrotated sprite): its
+  // clear margin left out, which is wider in world units the fewer texels the sprite has.
+  static Rect InkBox(const SpriteRenderer& r) {
+    const Texture& t = *r.sprite->texture;
+    const Rect b = r.bounds();
+    int x0 = t.width(), x1 = -1, y0 = t.height(), y1 = -1;
+    for (int y = 0; y < t.height(); ++y)
+      for (int x = 0; x < t.width(); ++x)
+        if (t.GetPixel(x, y).a > 0) {
+          x0 = std::min(x0, x), x1 = std::max(x1, x);
+          y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (x1 < 0) return {b.x, b.y, 0, 0};
+    const float px = b.width / static_cast<float>(t.width());
+    const float py = b.height / static_cast<float>(t.height());
+    return {b.x + static_cast<float>(x0) * px, b.y + static_cast<float>(y0) * py,
+            static_cast<float>(x1 + 1 - x0) * px, static_cast<float>(y1 + 1 - y0) * py};
+  }
+
   // The borrowing marks stand over their own column, clear of every digit and of each other,
   // in an ink that no one takes for the red of a wrong answer; a digit that lent or was
   // replaced by a 9 fades.
@@ -123,7 +142,7 @@ class SubtractionSceneTest : public ::testing::Test {
       for (auto* r : n->DigitsParents->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
         if (!r->sprite) continue;
         if (r->color == FixedNumber::kMarkColor) {
-          marks.push_back({k % columns, r->bounds()});
+          marks.push_back({k % columns, InkBox(*r)});
           replaced = replaced || r->sprite->name == "\u22121" || r->sprite->name == "9";
         } else {
           digits.push_back(r->bounds());
