@@ -147,7 +147,9 @@ void Sharpen(const GlyphPieces& glyphs) {
     const Transform* parent = g.r->transform().parent();
     const float shown = g.ppu * std::abs(parent ? parent->lossyScale().x : 1.0f);
     const float drawn = g.ppu * kLayoutDensity;
-    if (shown > 0 && (drawn < shown || drawn > shown * 1.25f)) DrawGlyphs(g, shown);
+    // A glyph's texture is cut to whole texels around its ink, which can leave the smallest a
+    // little under the density asked for: they are made a little finer than shown.
+    if (shown > 0 && (drawn < shown || drawn > shown * 1.25f)) DrawGlyphs(g, shown * 1.12f);
   }
 }
 
