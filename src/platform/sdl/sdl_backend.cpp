@@ -54,16 +54,30 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_, 480, 300);
-  b->renderer_ =
-      SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Frames are drawn in software into the window's own pixels, and only the rectangles that
+  // changed are sent to the display: with a software GL (no GPU driver) a GL present copies
+  // and swaps the whole window, which costs more than drawing what moves. A renderer asked for
+  // by name (SDL_RENDER_DRIVER) is used as it is.
+  const char* driverAsked = std::getenv("SDL_RENDER_DRIVER");
+  if (!driverAsked || !*driverAsked) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    b->windowSurface_ = b->renderer_ != nullptr;
+  }
+  if (!b->renderer_)
+    b->renderer_ =
+        SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     error = SDL_GetError();
     return nullptr;
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
-  b->presenter_ =
-      std::make_unique<FramePresenter>(*b->device_, SDL_RenderTargetSupported(b->renderer_));
+  if (b->windowSurface_)
+    if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_))
+      b->device_->SetLayerFormat(surface->format->format);
+  b->presenter_ = std::make_unique<FramePresenter>(
+      *b->device_, b->windowSurface_ || SDL_RenderTargetSupported(b->renderer_));
   // The sound device opens beside the first frames (see Render), not before them.
   b->sound_ = std::make_unique<SdlAudioOutput>();
   return b;
@@ -223,6 +237,24 @@ bool SdlBackend::PrepareFrameTexture() {
 }
 
 void SdlBackend::Render(Engine& engine) {
+  if (windowSurface_) {
+    // The window's surface keeps what was drawn; the display gets only what changed.
+    if (exposed_) presenter_->Invalidate();
+    if (presenter_->Draw(engine)) {
+      SDL_RenderFlush(renderer_);
+      const std::vector<ScreenRect>& rects = presenter_->redrawn();
+      if (presenter_->drewWhole() || rects.empty()) {
+        SDL_UpdateWindowSurface(window_);
+      } else {
+        shown_.clear();
+        for (const ScreenRect& r : rects) shown_.push_back({r.x, r.y, r.width, r.height});
+        SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+      }
+    }
+    exposed_ = false;
+    if (sound_) sound_->OpenInBackground();
+    return;
+  }
   if (!PrepareFrameTexture()) {
     // Without a kept frame the window's buffer holds nothing reliable after a present: a
     // change redraws it whole.

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -55,6 +56,8 @@ class SdlBackend final : public DisplayBackend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool windowSurface_ = false;   // drawn in software into the window's surface
+  std::vector<SDL_Rect> shown_;  // the rectangles sent to the display this frame
   SDL_Texture* frame_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   bool exposed_ = true;  // the window's pixels need the frame again
