@@ -61,6 +61,11 @@ class SdlBackend final : public DisplayBackend {
   SDL_Texture* frame_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   bool exposed_ = true;  // the window's pixels need the frame again
+  bool changed_ = true;  // this frame had events or showed something new
+  // After this many frames without a change the loop sleeps between frames...
+  static constexpr int kStillFrames = 3;
+  // ... for at most this long, which is also the longest frame time.
+  static constexpr double kLongestFrame = 0.1;
   std::unique_ptr<SdlRenderDevice> device_;
   std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SdlAudioOutput> sound_;
