@@ -273,7 +273,7 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
   }
   SDL_Texture* t = Find(texture);
   if (software_ && t && CopyQuad(texture, t, vertices, vertexCount, indexCount)) return;
-  if (!clip_.empty()) {
+  if (software_ && !clip_.empty()) {
     // Inside a software Redraw: clipped where that changes no pixel, else drawn whole on the
     // scratch layer (only the region is copied from it).
     const bool clip = ClipsExactly(t ? texture : 0, vertices, vertexCount, clip_);
