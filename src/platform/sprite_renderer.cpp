@@ -86,8 +86,11 @@ void FitToPixels(Vertex (&v)[4], float width, float height) {
       uhi -= (hi - limit) * du;
       hi = limit;
     }
-    const float size = std::trunc(hi - lo);
-    lo = std::trunc(lo);
+    // A hair more, so that rounding in the transforms does not flip a size or an edge
+    // between frames.
+    constexpr float kHair = 1.0f / 256;
+    const float size = std::trunc(hi - lo + kHair);
+    lo = std::trunc(lo + kHair);
     hi = lo + size;
   };
   fit(v[0].position.x, v[1].position.x, v[0].uv.x, v[1].uv.x, width);
