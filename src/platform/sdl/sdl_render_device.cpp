@@ -97,8 +97,6 @@ void SdlRenderDevice::Clear(Color c) {
 
 bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (rects.empty()) return true;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
   if (!software_) {
     // A GPU's scissor test leaves every pixel inside exactly as an unclipped draw makes it.
     for (const ScreenRect& r : rects) {
