@@ -27,8 +27,9 @@ class Backend {
 class DisplayBackend : public Backend {
  public:
   // Runs frames until the engine asks to quit, each of the time since the previous one (a
-  // stall counts as at most 0.1 s), paced to the engine's target frame rate; `afterFrame` runs
-  // after every frame.
+  // stall counts as at most 0.1 s), paced to the engine's target frame rate; while frames show
+  // nothing new, the loop may sleep until an event comes or a sequence is due (at most 0.1 s).
+  // `afterFrame` runs after every frame.
   virtual void Run(Engine& engine, const std::function<void()>& afterFrame) = 0;
 };
 

@@ -58,6 +58,7 @@ bool FramePresenter::Draw(Engine& engine, const std::function<void()>& beforeDra
   }
   if (beforeDrawing) beforeDrawing();
   drewWhole_ = true;
+  redrawn_.clear();
   if (!whole_ && keepsPixels_) {
     // Many small rectangles cost more in passes over the draws than one larger one.
     constexpr std::size_t kMostRects = 24;
@@ -69,11 +70,29 @@ bool FramePresenter::Draw(Engine& engine, const std::function<void()>& beforeDra
     long area = 0;
     for (const ScreenRect& r : damage) area += Area(r);
     // Past about half the screen, clipping saves little.
-    if (2 * area < static_cast<long>(width_) * height_ &&
-        device_.Redraw(damage, [this](const ScreenRect& r) { recorder_.Replay(&r); }))
-      drewWhole_ = false;
+    if (2 * area < static_cast<long>(width_) * height_) {
+      // The draws below the first one that changed may stay drawn in a layer of the
+      // device's; they are drawn there again only when some of them changed since.
+      RedrawFrame frame;
+      frame.draw = [this](const ScreenRect* a, std::size_t first, std::size_t last) {
+        recorder_.Replay(a, first, last);
+      };
+      frame.count = recorder_.commandCount();
+      const std::size_t prefix = recorder_.stablePrefix();
+      frame.stableChanged = !stableKnown_ || stable_ > prefix;
+      if (frame.stableChanged) stable_ = prefix;
+      frame.stable = stable_;
+      stableKnown_ = device_.Redraw(damage, frame);
+      if (stableKnown_) {
+        drewWhole_ = false;
+        redrawn_ = std::move(damage);
+      }
+    }
   }
-  if (drewWhole_) recorder_.Replay(nullptr);
+  if (drewWhole_) {
+    recorder_.Replay(nullptr);
+    stableKnown_ = false;
+  }
   whole_ = false;
   return true;
 }

@@ -35,6 +35,8 @@ class FramePresenter {
   RenderDevice& recorder() { return recorder_; }
   // Whether the last Draw drew the whole frame (tests, benchmarks).
   bool drewWhole() const { return drewWhole_; }
+  // The regions the last Draw drew when it did not draw the whole frame.
+  const std::vector<ScreenRect>& redrawn() const { return redrawn_; }
 
  private:
   RenderDevice& device_;
@@ -42,6 +44,9 @@ class FramePresenter {
   bool keepsPixels_;
   bool whole_ = true;
   bool drewWhole_ = false;
+  std::vector<ScreenRect> redrawn_;
+  std::size_t stable_ = 0;    // the unmoving draws the device was last given
+  bool stableKnown_ = false;  // ... and they have not changed since
   int width_ = 0, height_ = 0;
 };
 

@@ -111,6 +111,7 @@ std::vector<ScreenRect> FrameRecorder::Damage() {
   std::vector<ScreenRect> damage;
   const Color& c0 = previous_.clear;
   const Color& c1 = frame_.clear;
+  stable_ = 0;
   if (c0.r != c1.r || c0.g != c1.g || c0.b != c1.b || c0.a != c1.a) {
     damage.push_back({0, 0, width(), height()});
     changedTextures_.clear();
@@ -126,6 +127,8 @@ std::vector<ScreenRect> FrameRecorder::Damage() {
   auto mark = [&](const Command& c) {
     if (!c.bounds.empty()) damage.push_back(c.bounds);
   };
+  while (i < before.size() && i < now.size() && Same(before[i], now[i])) ++i;
+  stable_ = j = i;
   while (i < before.size() && j < now.size()) {
     if (Same(before[i], now[j])) {
       ++i, ++j;
@@ -151,9 +154,11 @@ std::vector<ScreenRect> FrameRecorder::Damage() {
   return damage;
 }
 
-void FrameRecorder::Replay(const ScreenRect* area) {
-  target_.Clear(frame_.clear);
-  for (const Command& c : frame_.commands) {
+void FrameRecorder::Replay(const ScreenRect* area, std::size_t first, std::size_t last) {
+  if (first == 0) target_.Clear(frame_.clear);
+  last = std::min(last, frame_.commands.size());
+  for (std::size_t k = first; k < last; ++k) {
+    const Command& c = frame_.commands[k];
     if (area && !area->Overlaps(c.bounds)) continue;
     target_.SetBlendMode(c.blend);
     target_.DrawTriangles(c.texture, &frame_.vertices[c.firstVertex],

@@ -25,9 +25,12 @@ class FrameRecorder final : public RenderDevice {
   std::vector<ScreenRect> Damage();
   // Forgets the texture changes (after a whole redraw).
   void ForgetChanges() { changedTextures_.clear(); }
-  // Draws this frame onto the target: the clear and every draw that touches `area`, or
-  // everything when `area` is null.
-  void Replay(const ScreenRect* area);
+  // The leading draws of this frame that are the same as the previous frame's, as Damage
+  // found them.
+  std::size_t stablePrefix() const { return stable_; }
+  // Draws this frame onto the target: the clear (when `first` is 0) and every draw of
+  // [first, last) that touches `area`, or all of them when `area` is null.
+  void Replay(const ScreenRect* area, std::size_t first = 0, std::size_t last = SIZE_MAX);
   std::size_t commandCount() const { return frame_.commands.size(); }
 
   int CreateTexture(int width, int height) override;
@@ -62,6 +65,7 @@ class FrameRecorder final : public RenderDevice {
   std::vector<int> changedTextures_;
   BlendMode blend_ = BlendMode::Alpha;
   int width_ = 0, height_ = 0;
+  std::size_t stable_ = 0;
 };
 
 }  // namespace sprout

@@ -2,6 +2,7 @@
 // and transformed triangles drawn in order. A GLES2/WebGL device can sit beside the SDL one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -28,6 +29,18 @@ struct Vertex {
   Color color;    // multiplies the texel
 };
 
+// The frame a partial redraw draws from: its draws, numbered in drawing order.
+struct RedrawFrame {
+  // Draws the draws [first, last) that touch `area` (all of them when `area` is null), after
+  // clearing (`area`, or everything) when `first` is 0.
+  std::function<void(const ScreenRect* area, std::size_t first, std::size_t last)> draw;
+  std::size_t count = 0;  // draws in the frame
+  // The leading draws that do not move: a device may keep them drawn in a layer of its own and
+  // start each region from it. `stableChanged`: they differ from those of the last Redraw.
+  std::size_t stable = 0;
+  bool stableChanged = true;
+};
+
 class RenderDevice {
  public:
   // Forgets the device's uploads in the texture cache (texture_cache.cpp).
@@ -44,12 +57,10 @@ class RenderDevice {
                              const int* indices, int indexCount) = 0;
   // Blending for the draws that follow; Graphics resets it to Alpha before each renderer.
   virtual void SetBlendMode(BlendMode) {}
-  // Redraws only the regions `rects` of what the device shows: `draw(area)` clears and draws
-  // (at least) the draws that touch `area`, and afterwards every pixel inside the regions is
-  // as if the whole frame had been drawn, every pixel outside as it was. False when the device
-  // cannot (then `draw` was not called).
-  virtual bool Redraw(std::span<const ScreenRect> /*rects*/,
-                      const std::function<void(const ScreenRect& area)>& /*draw*/) {
+  // Redraws only the regions `rects` of what the device shows, from `frame` (see RedrawFrame):
+  // afterwards every pixel inside the regions is as if the whole frame had been drawn, every
+  // pixel outside as it was. False when the device cannot (then nothing was drawn).
+  virtual bool Redraw(std::span<const ScreenRect> /*rects*/, const RedrawFrame& /*frame*/) {
     return false;
   }
   virtual int width() const = 0;

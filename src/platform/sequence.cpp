@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "platform/component.h"
 #include "platform/log.h"
@@ -229,6 +230,16 @@ void Scheduler::Tick(double dt, std::uint64_t frame) {
            s->wait == SeqWait::Child;
   });
   Sweep();
+}
+
+double Scheduler::NextWake() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const SeqState* s : parked_) {
+    if (!s || s->stopped) continue;
+    if (s->wait == SeqWait::Frame) return 0;
+    if (s->wait == SeqWait::Seconds) next = std::min(next, std::max(0.0, s->seconds - s->elapsed));
+  }
+  return next;
 }
 
 void Scheduler::Sweep() {

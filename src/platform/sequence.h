@@ -145,6 +145,9 @@ class Scheduler {
   // Destroys the frames of stopped sequences that are not on the stack.
   void Sweep();
   std::size_t LiveCount() const { return live_; }
+  // Seconds of frame time until a waiting sequence resumes: 0 when one waits for the next
+  // frame, infinity when none waits for a frame or a time.
+  double NextWake() const;
 
   // Used by the awaiters.
   void Park(SeqState* s, SeqWait w);

@@ -1,5 +1,7 @@
 #include "platform/sprite_renderer.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "platform/game_object.h"
@@ -57,6 +59,49 @@ Rect SpriteRenderer::bounds() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
+namespace {
+// An unrotated quad (corners in the order LocalCorners gives them) is cut to the screen, its
+// texture coordinates cut with it, and placed on whole pixels as a rectangle copy places it
+// (the corner with the smaller coordinate cut down, the size cut down): a backdrop larger than
+// the screen fills only the screen, and a sprite that moves by less than a pixel draws the
+// same draw again, which the frame's comparison then skips.
+void FitToPixels(Vertex (&v)[4], float width, float height) {
+  const bool unrotated = v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y &&
+                         v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x;
+  if (!unrotated) return;
+  // One axis at a time: corners 0 and 3 share x and u, 1 and 2 the others; 0 and 1 share y
+  // and v, 2 and 3 the others.
+  auto fit = [](float& a, float& b, float& ua, float& ub, float limit) {
+    float& lo = a <= b ? a : b;
+    float& hi = a <= b ? b : a;
+    float& ulo = a <= b ? ua : ub;
+    float& uhi = a <= b ? ub : ua;
+    if (hi - lo <= 0 || hi <= 0 || lo >= limit) return;  // nothing to show: culled later
+    const float du = (uhi - ulo) / (hi - lo);
+    if (lo < 0) {
+      ulo += -lo * du;
+      lo = 0;
+    }
+    if (hi > limit) {
+      uhi -= (hi - limit) * du;
+      hi = limit;
+    }
+    // A hair more, so that rounding in the transforms does not flip a size or an edge
+    // between frames.
+    constexpr float kHair = 1.0f / 256;
+    const float size = std::trunc(hi - lo + kHair);
+    lo = std::trunc(lo + kHair);
+    hi = lo + size;
+  };
+  fit(v[0].position.x, v[1].position.x, v[0].uv.x, v[1].uv.x, width);
+  v[3].position.x = v[0].position.x, v[3].uv.x = v[0].uv.x;
+  v[2].position.x = v[1].position.x, v[2].uv.x = v[1].uv.x;
+  fit(v[0].position.y, v[3].position.y, v[0].uv.y, v[3].uv.y, height);
+  v[1].position.y = v[0].position.y, v[1].uv.y = v[0].uv.y;
+  v[2].position.y = v[3].position.y, v[2].uv.y = v[3].uv.y;
+}
+}  // namespace
+
 void SpriteRenderer::Draw(DrawContext& ctx) {
   const Sprite* shown = sprite.get();
   if (maskInteraction != SpriteMaskInteraction::None) {
@@ -85,6 +130,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i)
     v[i] = {ctx.ToScreen(m.MultiplyPoint(Vec3(corners[i]))), uvs[i], tint};
+  FitToPixels(v, static_cast<float>(ctx.device.width()), static_cast<float>(ctx.device.height()));
   // Split along the corner 1 to corner 3 diagonal: SDL's software renderer recognises such a
   // pair of triangles as a rectangle and copies an unrotated sprite instead of filling it
   // texel by texel.

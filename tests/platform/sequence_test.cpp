@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,26 @@ TEST_F(SequenceTest, WaitSecondsCountsFrameTime) {
   EXPECT_EQ(log.size(), 1u);
   Frames(1);  // 15 frames of 1/30 s make half a second
   EXPECT_EQ(log.back(), "waited@15");
+}
+
+// What the frame loop sleeps by: the time until the first waiting sequence resumes.
+TEST_F(SequenceTest, NextWakeIsTheSoonestWaitAndNoneWhileOneWaitsForAFrame) {
+  Scheduler& s = engine.sequences();
+  EXPECT_EQ(s.NextWake(), std::numeric_limits<double>::infinity()) << "nothing waits";
+  rec->StartSequence(rec->Wait(0.5f));
+  SequenceHandle sooner = rec->StartSequence(rec->Wait(0.3f));
+  Frames(6);  // 0.2 s
+  EXPECT_NEAR(s.NextWake(), 0.1, 1e-6);
+  s.Stop(sooner);
+  EXPECT_NEAR(s.NextWake(), 0.3, 1e-6) << "a stopped sequence wakes nobody";
+  SequenceHandle steps = rec->StartSequence(rec->Steps("s", 3));
+  EXPECT_EQ(s.NextWake(), 0) << "a sequence that waits for the next frame";
+  Frames(3);
+  EXPECT_FALSE(s.IsRunning(steps));
+  EXPECT_NEAR(s.NextWake(), 0.2, 1e-6);
+  Frames(6);
+  EXPECT_EQ(log.back(), "waited@15");
+  EXPECT_EQ(s.NextWake(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(SequenceTest, ChildRunsToItsEndBeforeParentGoesOn) {

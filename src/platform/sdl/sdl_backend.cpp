@@ -54,16 +54,30 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
     return nullptr;
   }
   SDL_SetWindowMinimumSize(b->window_, 480, 300);
-  b->renderer_ =
-      SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Frames are drawn in software into the window's own pixels, and only the rectangles that
+  // changed are sent to the display: with a software GL (no GPU driver) a GL present copies
+  // and swaps the whole window, which costs more than drawing what moves. A renderer asked for
+  // by name (SDL_RENDER_DRIVER) is used as it is.
+  const char* driverAsked = std::getenv("SDL_RENDER_DRIVER");
+  if (!driverAsked || !*driverAsked) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+    b->windowSurface_ = b->renderer_ != nullptr;
+  }
+  if (!b->renderer_)
+    b->renderer_ =
+        SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     error = SDL_GetError();
     return nullptr;
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
-  b->presenter_ =
-      std::make_unique<FramePresenter>(*b->device_, SDL_RenderTargetSupported(b->renderer_));
+  if (b->windowSurface_)
+    if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_))
+      b->device_->SetLayerFormat(surface->format->format);
+  b->presenter_ = std::make_unique<FramePresenter>(
+      *b->device_, b->windowSurface_ || SDL_RenderTargetSupported(b->renderer_));
   // The sound device opens beside the first frames (see Render), not before them.
   b->sound_ = std::make_unique<SdlAudioOutput>();
   return b;
@@ -127,6 +141,7 @@ void SdlBackend::PollEvents(Engine& engine) {
   engine.SetScreenSize(dw, dh);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    changed_ = true;
     switch (e.type) {
       case SDL_QUIT:
         engine.Quit();
@@ -223,12 +238,34 @@ bool SdlBackend::PrepareFrameTexture() {
 }
 
 void SdlBackend::Render(Engine& engine) {
+  if (windowSurface_) {
+    // The window's surface keeps what was drawn; the display gets only what changed.
+    if (exposed_) presenter_->Invalidate();
+    if (presenter_->Draw(engine)) {
+      changed_ = true;
+      SDL_RenderFlush(renderer_);
+      const std::vector<ScreenRect>& rects = presenter_->redrawn();
+      if (presenter_->drewWhole() || rects.empty()) {
+        SDL_UpdateWindowSurface(window_);
+      } else {
+        shown_.clear();
+        for (const ScreenRect& r : rects) shown_.push_back({r.x, r.y, r.width, r.height});
+        SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+      }
+    }
+    exposed_ = false;
+    if (sound_) sound_->OpenInBackground();
+    return;
+  }
   if (!PrepareFrameTexture()) {
     // Without a kept frame the window's buffer holds nothing reliable after a present: a
     // change redraws it whole.
     presenter_->SetKeepsPixels(false);
     if (exposed_) presenter_->Invalidate();
-    if (presenter_->Draw(engine) || exposed_) SDL_RenderPresent(renderer_);
+    if (presenter_->Draw(engine) || exposed_) {
+      SDL_RenderPresent(renderer_);
+      changed_ = true;
+    }
     exposed_ = false;
     if (sound_) sound_->OpenInBackground();
     return;
@@ -236,6 +273,7 @@ void SdlBackend::Render(Engine& engine) {
   presenter_->SetKeepsPixels(true);
   const bool drew = presenter_->Draw(engine, [this] { SDL_SetRenderTarget(renderer_, frame_); });
   if (!drew && !exposed_) return;  // the same frame again: nothing to show
+  changed_ = true;
   if (drew) SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
@@ -246,17 +284,32 @@ void SdlBackend::Render(Engine& engine) {
 void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {
   const Uint64 rate = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  int stillFrames = 0;  // frames in a row that showed nothing new and had no events
   while (!engine.quitRequested()) {
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = static_cast<double>(now - last) / static_cast<double>(rate);
     last = now;
     // A long stall (window dragged, machine asleep) must not turn into a jump.
-    engine.Frame(std::clamp(dt, 0.0, 0.1));
+    engine.Frame(std::clamp(dt, 0.0, kLongestFrame));
     if (afterFrame) afterFrame();
-    double budget = 1.0 / std::max(1, engine.targetFrameRate);
-    double spent =
+    stillFrames = changed_ ? 0 : stillFrames + 1;
+    changed_ = false;
+    const double budget = 1.0 / std::max(1, engine.targetFrameRate);
+    const double spent =
         static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
-    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    double wait = budget - spent;
+    if (stillFrames >= kStillFrames) {
+      // Nothing moves: sleep until an event comes or a sequence is due, and look again at
+      // least every kLongestFrame for what changes in an update without a sequence (a
+      // countdown in Update, say).
+      wait = std::max(wait, std::min(engine.sequences().NextWake(), kLongestFrame) - spent);
+    }
+    if (wait <= 0) continue;
+    const int ms = static_cast<int>(wait * 1000.0);
+    if (stillFrames >= kStillFrames)
+      SDL_WaitEventTimeout(nullptr, ms);  // leaves the event for the next frame
+    else
+      SDL_Delay(static_cast<Uint32>(ms));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/math.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -55,9 +56,16 @@ class SdlBackend final : public DisplayBackend {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool windowSurface_ = false;   // drawn in software into the window's surface
+  std::vector<SDL_Rect> shown_;  // the rectangles sent to the display this frame
   SDL_Texture* frame_ = nullptr;
   int frameW_ = 0, frameH_ = 0;
   bool exposed_ = true;  // the window's pixels need the frame again
+  bool changed_ = true;  // this frame had events or showed something new
+  // After this many frames without a change the loop sleeps between frames...
+  static constexpr int kStillFrames = 3;
+  // ... for at most this long, which is also the longest frame time.
+  static constexpr double kLongestFrame = 0.1;
   std::unique_ptr<SdlRenderDevice> device_;
   std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SdlAudioOutput> sound_;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/texture.h"
 
 namespace sprout {
@@ -18,13 +20,24 @@ SDL_BlendMode ToSdl(BlendMode m) {
 
 struct SdlRenderDevice::Scratch {
   std::vector<SDL_Vertex> vertices;
+  SDL_Texture* region = nullptr;       // a software Redraw draws its regions here
+  SDL_Texture* stableLayer = nullptr;  // ... starting from the frame's unmoving draws
+  bool stableDrawn = false;
+  ScaledCopies scaled;  // software renderers only
 };
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer)
-    : renderer_(renderer), scratch_(std::make_unique<Scratch>()) {}
+    : renderer_(renderer),
+      scratch_(std::make_unique<Scratch>()),
+      layerFormat_(SDL_PIXELFORMAT_RGBA32) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
-  if (redrawLayer_) SDL_DestroyTexture(redrawLayer_);
+  if (scratch_->region) SDL_DestroyTexture(scratch_->region);
+  if (scratch_->stableLayer) SDL_DestroyTexture(scratch_->stableLayer);
   for (Slot& s : slots_)
     if (s.texture) SDL_DestroyTexture(s.texture);
 }
@@ -58,12 +71,14 @@ void SdlRenderDevice::UpdateTexture(int id, const std::uint8_t* rgba) {
   SDL_Texture* t = Find(id);
   if (!t) return;
   SDL_UpdateTexture(t, nullptr, rgba, slots_[static_cast<std::size_t>(id - 1)].width * 4);
+  scratch_->scaled.Forget(id);
 }
 
 void SdlRenderDevice::DestroyTexture(int id) {
   SDL_Texture* t = Find(id);
   if (!t) return;
   SDL_DestroyTexture(t);
+  scratch_->scaled.Forget(id);
   slots_[static_cast<std::size_t>(id - 1)] = {};
   free_.push_back(id);
 }
@@ -80,12 +95,9 @@ void SdlRenderDevice::Clear(Color c) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects,
-                             const std::function<void(const ScreenRect& area)>& draw) {
+bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (rects.empty()) return true;
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
-  if (!(info.flags & SDL_RENDERER_SOFTWARE)) {
+  if (!software_) {
     // A GPU's scissor test leaves every pixel inside exactly as an unclipped draw makes it.
     for (const ScreenRect& r : rects) {
       const SDL_Rect sr{r.x, r.y, r.width, r.height};
@@ -95,39 +107,154 @@ bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects,
         return false;  // the caller then draws everything
       }
       clip_ = r;
-      draw(r);
+      frame.draw(&r, 0, frame.count);
     }
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
   }
+  // SDL's software renderer samples a clipped, scaled copy at other texels than an unclipped
+  // one, so a region is drawn on a scratch layer, clipped only where clipping changes no pixel
+  // (see DrawTriangles), and copied over. It starts from a layer that holds the frame's
+  // unmoving draws (the backdrop above all), drawn again only when they change.
   const int w = width(), h = height();
-  if (!redrawLayer_ || layerW_ != w || layerH_ != h) {
-    if (redrawLayer_) SDL_DestroyTexture(redrawLayer_);
-    redrawLayer_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    layerW_ = w;
-    layerH_ = h;
-    if (!redrawLayer_) return false;
-    SDL_SetTextureBlendMode(redrawLayer_, SDL_BLENDMODE_NONE);
-  }
-  ScreenRect all = rects[0];
-  for (const ScreenRect& r : rects) {
-    const int x1 = std::max(all.x + all.width, r.x + r.width);
-    const int y1 = std::max(all.y + all.height, r.y + r.height);
-    all.x = std::min(all.x, r.x);
-    all.y = std::min(all.y, r.y);
-    all.width = x1 - all.x;
-    all.height = y1 - all.y;
+  if (!Layer(scratch_->region, w, h)) return false;
+  const bool stable = frame.stable > 0;
+  if (stable) {
+    const bool fresh = !scratch_->stableLayer || frame.stableChanged;
+    if (!Layer(scratch_->stableLayer, w, h)) return false;
+    if (fresh || !scratch_->stableDrawn) {
+      SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
+      if (SDL_SetRenderTarget(renderer_, scratch_->stableLayer) != 0) return false;
+      frame.draw(nullptr, 0, frame.stable);
+      SDL_SetRenderTarget(renderer_, shown);
+      scratch_->stableDrawn = true;
+    }
   }
   SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, redrawLayer_) != 0) return false;
-  draw(all);  // unclipped: every draw lands as in a whole frame
-  SDL_SetRenderTarget(renderer_, shown);
   for (const ScreenRect& r : rects) {
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
-    SDL_RenderCopy(renderer_, redrawLayer_, &sr, &sr);  // same size: a plain copy
+    if (SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
+    if (stable) SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
+    clip_ = r;
+    frame.draw(&r, stable ? frame.stable : 0, frame.count);
+    clip_ = {};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderTarget(renderer_, shown);
+    SDL_RenderCopy(renderer_, scratch_->region, &sr, &sr);
   }
+  return true;
+}
+
+bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
+  if (layer) {
+    int lw = 0, lh = 0;
+    SDL_QueryTexture(layer, nullptr, nullptr, &lw, &lh);
+    if (lw == w && lh == h) return true;
+    SDL_DestroyTexture(layer);
+    scratch_->stableDrawn = false;
+  }
+  layer = SDL_CreateTexture(renderer_, layerFormat_, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!layer) return false;
+  SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+// Whether drawing `v` clipped to `clip` gives every pixel inside the colour of an unclipped
+// draw, on SDL's software renderer: true for plain colour and for triangles (both filled
+// pixel by pixel), and for a quad that lies inside the clip; false for a textured,
+// axis-aligned quad across its edge, which SDL copies as a scaled rectangle.
+static bool ClipsExactly(int texture, const Vertex* v, int n, const ScreenRect& clip) {
+  if (texture == 0) return true;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  bool axisAligned = true;
+  for (int i = 0; i < n; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  for (int i = 0; i < n; ++i)
+    axisAligned &= (v[i].position.x == minX || v[i].position.x == maxX) &&
+                   (v[i].position.y == minY || v[i].position.y == maxY);
+  if (!axisAligned) return true;
+  const auto x0 = static_cast<float>(clip.x + 1), y0 = static_cast<float>(clip.y + 1);
+  const auto x1 = static_cast<float>(clip.x + clip.width - 1);
+  const auto y1 = static_cast<float>(clip.y + clip.height - 1);
+  return minX >= x0 && minY >= y0 && maxX <= x1 && maxY <= y1;
+}
+
+bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
+                               int indexCount) {
+  if (vertexCount != 4 || indexCount != 6) return false;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  // An unrotated rectangle of one colour whose texture coordinates follow its axes.
+  const Vertex* lo = nullptr;  // the top-left corner
+  const Vertex* hi = nullptr;  // the bottom-right one
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = v[i].position;
+    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g ||
+        v[i].color.b != v[0].color.b || v[i].color.a != v[0].color.a)
+      return false;
+    if (p.x == minX && p.y == minY) lo = &v[i];
+    if (p.x == maxX && p.y == maxY) hi = &v[i];
+  }
+  if (!lo || !hi || maxX - minX < 1 || maxY - minY < 1) return false;
+  for (int i = 0; i < 4; ++i)
+    if ((v[i].position.x == minX ? v[i].uv.x != lo->uv.x : v[i].uv.x != hi->uv.x) ||
+        (v[i].position.y == minY ? v[i].uv.y != lo->uv.y : v[i].uv.y != hi->uv.y))
+      return false;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  const float u0 = std::min(lo->uv.x, hi->uv.x), u1 = std::max(lo->uv.x, hi->uv.x);
+  const float v0 = std::min(lo->uv.y, hi->uv.y), v1 = std::max(lo->uv.y, hi->uv.y);
+  const int sx = static_cast<int>(std::lround(u0 * static_cast<float>(tw)));
+  const int sy = static_cast<int>(std::lround(v0 * static_cast<float>(th)));
+  const SDL_Rect from{sx, sy,
+                      std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - sx),
+                      std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - sy)};
+  // Whole pixels, as SDL places a rectangle copy.
+  const SDL_Rect to{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
+                    static_cast<int>(maxY - minY)};
+  SDL_Texture* shown = t;
+  SDL_Rect source = from;
+  if (from.w != to.w || from.h != to.h) {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    scratch_->scaled.SetBudget(3L * ow * oh);
+    shown = scratch_->scaled.Get(renderer_, t, id, from, to.w, to.h, SDL_PIXELFORMAT_RGBA32);
+    if (!shown) return false;
+    source = {0, 0, to.w, to.h};
+  }
+  // An unscaled copy lands on the same pixels clipped or not.
+  if (!clip_.empty() && !clipped_) {
+    const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipped_ = true;
+  }
+  const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
+                    ToByte(v[0].color.a)};
+  SDL_SetTextureBlendMode(shown, ToSdl(blend_));
+  SDL_SetTextureColorMod(shown, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(shown, c.a);
+  const int flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
+                   (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
+  if (flip)
+    SDL_RenderCopyEx(renderer_, shown, &source, &to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+  else
+    SDL_RenderCopy(renderer_, shown, &source, &to);
+  SDL_SetTextureColorMod(shown, 255, 255, 255);
+  SDL_SetTextureAlphaMod(shown, 255);
+  if (shown == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -143,6 +270,17 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
         {v.uv.x, v.uv.y}};
   }
   SDL_Texture* t = Find(texture);
+  if (software_ && t && CopyQuad(texture, t, vertices, vertexCount, indexCount)) return;
+  if (software_ && !clip_.empty()) {
+    // Inside a software Redraw: clipped where that changes no pixel, else drawn whole on the
+    // scratch layer (only the region is copied from it).
+    const bool clip = ClipsExactly(t ? texture : 0, vertices, vertexCount, clip_);
+    if (clip != clipped_) {
+      const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
+      SDL_RenderSetClipRect(renderer_, clip ? &r : nullptr);
+      clipped_ = clip;
+    }
+  }
   SDL_BlendMode mode = ToSdl(blend_);
   if (t) SDL_SetTextureBlendMode(t, mode);
   SDL_SetRenderDrawBlendMode(renderer_, mode);

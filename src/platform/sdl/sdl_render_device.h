@@ -2,6 +2,7 @@
 // surface. Triangles go through SDL_RenderGeometry with per-vertex colour.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,10 +28,12 @@ class SdlRenderDevice : public RenderDevice {
   void DrawTriangles(int texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override;
   void SetBlendMode(BlendMode mode) override { blend_ = mode; }
-  // Software renderers draw into a scratch texture and copy the regions (SDL's clipped,
+  // Software renderers draw each region on a scratch layer and copy it over (SDL's clipped,
   // scaled copies sample other texels than unclipped ones); GPU renderers draw clipped.
-  bool Redraw(std::span<const ScreenRect> rects,
-              const std::function<void(const ScreenRect& area)>& draw) override;
+  bool Redraw(std::span<const ScreenRect> rects, const RedrawFrame& frame) override;
+  // The pixel format of what the renderer draws on (SDL_PIXELFORMAT_*), for the layers of a
+  // software Redraw: drawing on the same format gives the same pixels.
+  void SetLayerFormat(std::uint32_t format) { layerFormat_ = format; }
   int width() const override;  // the renderer's output size
   int height() const override;
   // Number of live textures (tests).
@@ -51,9 +54,16 @@ class SdlRenderDevice : public RenderDevice {
   std::vector<int> free_;             // ids of empty slots
   std::unique_ptr<Scratch> scratch_;  // vertices in SDL's form, kept between draws
   BlendMode blend_ = BlendMode::Alpha;
-  ScreenRect clip_;                     // empty: none
-  SDL_Texture* redrawLayer_ = nullptr;  // the software renderer's redraws
-  int layerW_ = 0, layerH_ = 0;
+  // Draws an unrotated, one-coloured textured quad as a copy of a rectangle of texels, scaled
+  // once (see sdl_scaled_copies.h); false when the quad is not one.
+  bool CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount);
+  // Makes `layer` a w × h target texture (anew when its size differs); false when it cannot.
+  bool Layer(SDL_Texture*& layer, int w, int h);
+
+  ScreenRect clip_;        // empty: none
+  bool clipped_ = false;   // SDL's clip rectangle is set to clip_
+  bool software_ = false;  // SDL's software renderer
+  std::uint32_t layerFormat_;
 };
 
 }  // namespace sprout

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/sdl/sdl_offscreen.h"
@@ -139,6 +140,114 @@ TEST_F(PresenterTest, AFrameLikeTheLastIsNotDrawnAndATexelWriteIs) {
   o->SetActive(false);
   Frames(1);
   Check("deactivated");
+}
+
+// A patterned texture: every texel differs from its neighbours, so that a sample taken one
+// texel off shows.
+std::shared_ptr<Texture> Pattern(int w, int h, float alpha) {
+  auto t = Texture::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      t->SetPixel(x, y,
+                  Color{static_cast<float>(x % 5) / 4, static_cast<float>(y % 3) / 2,
+                        static_cast<float>((x + y) % 2), alpha});
+  t->Apply();
+  return t;
+}
+
+// Scripted changes over a backdrop larger than the screen, each drawn through the partial
+// path and compared with the whole draw: sprites that move by fractions of a pixel, scale,
+// turn, flip, fade, are rewritten, and a change low in the drawing order under one above.
+TEST_F(PresenterTest, ScriptedChangesOverABackdropMatchTheWholeDraw) {
+  GameObject* cam = engine.CreateObject("camera");
+  cam->transform().SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<Camera>();
+  camera->orthographicSize = 1.5f;
+  auto sprite = [&](const char* name, std::shared_ptr<Texture> t, float ppu, Vec3 at, int order) {
+    GameObject* o = engine.CreateObject(name);
+    o->transform().SetLocalPosition(at);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(std::move(t), {0.5f, 0.5f}, ppu);
+    r->sortingOrder = order;
+    return r;
+  };
+  sprite("backdrop", Pattern(61, 37, 1), 11, {0.1f, 0, 0}, 0);  // past every edge
+  SpriteRenderer* low = sprite("low", Pattern(13, 9, 1), 23, {-1.2f, 0.4f, 0}, 1);
+  SpriteRenderer* mover = sprite("mover", Pattern(17, 21, 0.8f), 29, {0, 0, 0}, 5);
+  SpriteRenderer* other = sprite("other", Pattern(9, 9, 1), 7, {1.3f, -0.6f, 0}, 4);
+  auto written = Pattern(8, 8, 1);
+  sprite("written", written, 13, {-1.5f, -0.9f, 0}, 3);
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool shows = true;  // the frame differs from the one before
+  };
+  const Step steps[] = {
+      {"nudged by a fraction of a pixel",
+       [&] {
+         mover->transform().SetLocalPosition({0.001f, 0, 0});
+       },
+       false},
+      {"moved",
+       [&] {
+         mover->transform().SetLocalPosition({0.137f, 0.051f, 0});
+       }},
+      {"moved over the low one",
+       [&] {
+         mover->transform().SetLocalPosition({-1.0f, 0.3f, 0});
+       }},
+      {"the low one moved under it",
+       [&] {
+         low->transform().SetLocalPosition({-1.1f, 0.45f, 0});
+       }},
+      {"moved on",
+       [&] {
+         mover->transform().SetLocalPosition({-0.7f, 0.2f, 0});
+       }},
+      {"scaled",
+       [&] {
+         mover->transform().SetLocalScale({1.37f, 0.81f, 1});
+       }},
+      {"flipped", [&] { mover->flipX = true; }},
+      {"turned",
+       [&] {
+         mover->transform().SetLocalEulerAngles({0, 0, 17});
+       }},
+      {"faded",
+       [&] {
+         other->color = Color{1, 1, 1, 0.4f};
+       }},
+      {"rewritten",
+       [&] {
+         written->SetPixel(2, 5, Color{1, 0, 0, 1});
+         written->Apply();
+       }},
+      {"half off the screen",
+       [&] {
+         other->transform().SetLocalPosition({2.4f, -1.4f, 0});
+       }},
+      {"the low one rewritten under the moving one",
+       [&] {
+         low->sprite = Sprite::Create(Pattern(13, 9, 0.5f), {0.5f, 0.5f}, 23);
+         mover->transform().SetLocalPosition({-0.6f, 0.25f, 0});
+       }},
+      {"back where it was",
+       [&] {
+         mover->transform().SetLocalPosition({0.137f, 0.051f, 0});
+       }},
+  };
+  Frames(1);
+  Check("first");
+  for (const Step& s : steps) {
+    s.act();
+    Frames(1);
+    const int skipped = counts.skipped;
+    Check(s.what);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(counts.skipped > skipped, !s.shows) << s.what;
+  }
+  EXPECT_GT(counts.clipped, 8) << "the steps go through the partial path";
 }
 
 }  // namespace
