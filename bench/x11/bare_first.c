@@ -1,20 +1,33 @@
-/* The floor for the start: a bare SDL window with a renderer, cleared and presented once. It
-   prints the wall clock at the present, as Sprout logs it at its first frame. */
+/* The floor for the start: a bare SDL window, cleared and shown once, either through an
+   accelerated renderer (the default) or, with the argument "surface", by filling the window's
+   own surface in software (X's own image, as Sprout draws). It prints the wall clock at the
+   present, as Sprout logs it at its first frame. */
 #include <SDL.h>
 #include <stdio.h>
+#include <string.h>
 #include <time.h>
 
-int main(void) {
+int main(int argc, char** argv) {
+  int surface = argc > 1 && strcmp(argv[1], "surface") == 0;
+  /* The surface as X's own image, not a texture of a GL renderer behind it. */
+  if (surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 800, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
+  SDL_Renderer* r = NULL;
+  if (surface) {
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    SDL_FillRect(s, NULL, SDL_MapRGB(s->format, 200, 200, 200));
+    SDL_UpdateWindowSurface(w);
+  } else {
+    r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetRenderDrawColor(r, 200, 200, 200, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+  }
   struct timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   printf("%lld.%09ld\n", (long long)now.tv_sec, now.tv_nsec);
-  SDL_DestroyRenderer(r);
+  if (r) SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();
   return 0;
