@@ -79,11 +79,19 @@ DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<st
   return s;
 }
 
+namespace {
+
+// "1 scene", "2 scenes".
+std::string Count(int n, const std::string& thing) {
+  return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+}  // namespace
+
 std::string DemoSummaryLine(const DemoSummary& s, const std::string& folder) {
-  return "demo: " + std::to_string(s.stops) + " scenes opened from the menu, " +
-         std::to_string(s.solved) + " played to the end, " + std::to_string(s.screenshots) +
-         " screenshots in " + folder +
-         (s.failed ? ", " + std::to_string(s.failed) + " steps failed" : "") +
+  return "demo: " + Count(s.stops, "scene") + " opened from the menu, " + std::to_string(s.solved) +
+         " played to the end, " + Count(s.screenshots, "screenshot") + " in " + folder +
+         (s.failed ? ", " + Count(s.failed, "step") + " failed" : "") +
          (s.ended ? ", stopped before the end" : "");
 }
 

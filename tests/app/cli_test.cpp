@@ -142,7 +142,7 @@ TEST_F(CliTest, WithoutAWindowTheDemoTourPlaysHeadless) {
                       " --demo-stops 1 --seed 4 --config-dir " + (dir / "config").string());
     EXPECT_EQ(r.status, 0) << c.display << ": " << r.out << r.err;
     EXPECT_EQ(r.out.find("in a window"), std::string::npos) << c.display << ": " << r.out;
-    EXPECT_NE(r.out.find("demo: 1 scenes opened from the menu, 1 played to the end, 3 screenshots"),
+    EXPECT_NE(r.out.find("demo: 1 scene opened from the menu, 1 played to the end, 3 screenshots"),
               std::string::npos)
         << c.display << ": " << r.out;
     std::stringstream log;

@@ -224,7 +224,7 @@ TEST_F(RealWindow, TheDemoTourPlaysInTheWindow) {
   ASSERT_FALSE(out.empty());
   EXPECT_NE(out.front().find("in a window"), std::string::npos) << out.front();
   EXPECT_EQ(out.back(),
-            "demo: 1 scenes opened from the menu, 1 played to the end, 3 screenshots in " +
+            "demo: 1 scene opened from the menu, 1 played to the end, 3 screenshots in " +
                 folder.string());
   EXPECT_EQ(Pngs(folder), 3);
   EXPECT_NE(Read(folder / "log.txt").find("demo: playing in a window of 1280x800"),
