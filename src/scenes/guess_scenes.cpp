@@ -36,6 +36,9 @@ WordGuessLetterSlotManager* ChoiceRow(BoardKit& kit, Transform& parent) {
     LetterSlot* s = kit.Slot(o->transform(), i, {x, kChoicesY, 0});
     s->transform().SetLocalScale(Vec3::One() * kChoiceScale);
     s->DigitScale = kSlotDigitScale;
+    // A choice is an answer to press, not a box waiting for one: no "!" mark, which would read
+    // as a warning on every choice.
+    s->ShowExlamtionPoint = false;
   }
   return choices;
 }

@@ -105,6 +105,15 @@ TEST_P(Guess, TheRightPressCompletesAndLaterPressesAreIgnored) {
   EXPECT_EQ(Plays(Cheer()), 1);
 }
 
+TEST_P(Guess, NoChoiceCarriesAWarningMark) {
+  Open(GetParam());
+  Press(*Wrong());
+  Frames(20);
+  for (LetterSlot* s : Choices())
+    for (auto& mark : s->ExlamtionPoint)
+      EXPECT_FALSE(mark && mark->enabled()) << "choice " << s->Index;
+}
+
 TEST_P(Guess, PressesBeforeTheFirstItemIsDealtAreIgnored) {
   Load(GetParam() + "_a", 4);
   Frames(1);
