@@ -2,6 +2,7 @@
 // operand numbers and the controller all keep their per-frame work in place.
 #include <gtest/gtest.h>
 
+#include "content/art_work.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "scenes/scene_catalog.h"
@@ -19,6 +20,10 @@ TEST_P(SettledFrameTest, AllocatesNothing) {
   engine.SetScreenSize(1280, 800);
   ASSERT_TRUE(engine.LoadSceneNow(GetParam()));
   for (int i = 0; i < 90; ++i) engine.Frame(1.0 / 30.0);  // dealt, opened, glowing
+  // On a busy machine the workers may still be drawing art the board asked for: let them finish
+  // and hand it over, so that the frames measured are settled whatever the load.
+  FinishArtWork();
+  engine.Frame(1.0 / 30.0);
   testing::StartCountingAllocations();
   for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 30.0);
   EXPECT_EQ(testing::StopCountingAllocations(), 0) << GetParam();

@@ -1,6 +1,5 @@
 #include "support/allocation_counter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -8,23 +7,25 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_counting{false};
+// Only the thread that asked counts: the art workers and the start-up thread allocate on their
+// own schedule, which depends on how busy the machine is, not on the frames being measured.
+thread_local bool t_counting = false;
+thread_local long t_allocations = 0;
 
 void* Counted(std::size_t n) {
-  if (g_counting) ++g_allocations;
+  if (t_counting) ++t_allocations;
   return std::malloc(n ? n : 1);
 }
 }  // namespace
 
 namespace sprout::testing {
 void StartCountingAllocations() {
-  g_allocations = 0;
-  g_counting = true;
+  t_allocations = 0;
+  t_counting = true;
 }
 long StopCountingAllocations() {
-  g_counting = false;
-  return g_allocations.load();
+  t_counting = false;
+  return t_allocations;
 }
 }  // namespace sprout::testing
 

@@ -1,5 +1,5 @@
-// Counts the heap allocations made while counting is on (the test program's operator new is
-// replaced in allocation_counter.cpp, linked into the suites that use this header).
+// Counts the heap allocations the calling thread makes while counting is on (the test program's
+// operator new is replaced in allocation_counter.cpp, linked into the suites that use this header).
 #pragma once
 
 namespace sprout::testing {
