@@ -26,7 +26,7 @@ class Backend;
 struct AsyncOperation {
   std::string sceneName;
   bool isDone = false;
-  bool failed = false;
+  bool failed = false;  // no such scene, or cancelled by a scene loaded before it
   float progress = 0;
   int framesLeft = 1;  // the load completes at the end of a later frame
 };
@@ -91,7 +91,8 @@ class Engine {
   bool LoadScene(const std::string& name);
   // Starts a load that completes at the end of the next frame.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
-  // Replaces the current scene right now (start-up, tests, the console).
+  // Replaces the current scene right now (start-up, tests, the console). Loads asked for before
+  // and not yet done are cancelled (an asynchronous one ends `failed`).
   bool LoadSceneNow(const std::string& name);
   const std::string& activeSceneName() const { return sceneName_; }
 
@@ -146,6 +147,7 @@ class Engine {
   void RunStarts();
   void EndOfFrame();
   void UnloadScene();
+  void CancelQueuedLoads();
   void Compact();
   GameObject* CopyTree(const GameObject& src, Transform* parent,
                        std::vector<std::pair<const Object*, Object*>>& map);

@@ -49,6 +49,14 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) 
   return op;
 }
 
+// A scene put in place replaces whatever was asked for before it: a transition still under way
+// must not take the child back to the scene it was heading for.
+void Engine::CancelQueuedLoads() {
+  pendingScene_.clear();
+  for (auto& op : asyncLoads_) op->failed = true;
+  asyncLoads_.clear();
+}
+
 void Engine::UnloadScene() {
   std::vector<GameObject*> doomed;
   for (Transform* r : roots_)
@@ -64,6 +72,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     return false;
   }
   SceneBuilder builder = it->second;
+  CancelQueuedLoads();
   UnloadScene();
   sceneName_ = name;
   BeginBuild();

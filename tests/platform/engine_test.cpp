@@ -135,6 +135,23 @@ TEST_F(EngineLifecycleTest, AsyncLoadCompletesAtTheEndOfTheNextFrame) {
   EXPECT_NE(engine.FindByPath("target"), nullptr);
 }
 
+TEST_F(EngineLifecycleTest, ADirectLoadCancelsTheLoadsQueuedBeforeIt) {
+  Engine::RegisterScene("Queued", [](Engine& e) { e.CreateObject("queued"); });
+  Engine::RegisterScene("Direct", [](Engine& e) { e.CreateObject("direct"); });
+  auto op = engine.LoadSceneAsync("Queued");
+  EXPECT_TRUE(engine.LoadScene("Queued"));
+  ASSERT_TRUE(engine.LoadSceneNow("Direct"));
+  Frames(4);
+  EXPECT_NE(engine.FindByPath("direct"), nullptr);
+  EXPECT_EQ(engine.FindByPath("queued"), nullptr);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_TRUE(op->failed);
+  // A load asked for after the direct one still happens.
+  engine.LoadSceneAsync("Queued");
+  Frames(2);
+  EXPECT_NE(engine.FindByPath("queued"), nullptr);
+}
+
 TEST(TransformTest, WorldAndLocalThroughParents) {
   Engine engine;
   GameObject* p = engine.CreateObject("p");

@@ -19,6 +19,7 @@ class SceneLoaderTest : public testing::EngineTest {
   static void SetUpTestSuite() {
     Engine::RegisterScene("Next_a", [](Engine& e) { e.CreateObject("Arrived"); });
     Engine::RegisterScene("Other_a", [](Engine& e) { e.CreateObject("Arrived"); });
+    Engine::RegisterScene("Direct_a", [](Engine& e) { e.CreateObject("Direct"); });
   }
   void SetUp() override {
     GameObject* root = engine.CreateObject("SceneLoader");
@@ -94,6 +95,24 @@ TEST_F(SceneLoaderTest, AnUnknownSceneLeavesTheCloudsBobbing) {
   EXPECT_NE(engine.FindByPath("SceneLoader"), nullptr) << "the menu stays";
   EXPECT_NEAR(right->transform().position().x, 1.5f, 0.01f);
   EXPECT_NEAR(right->transform().position().y, 0.5f, 0.06f);
+}
+
+// The console (or a test) puts a scene in place while the clouds wait for theirs: the child stays
+// in the scene put in place, whichever moment of the transition it came at.
+TEST_F(SceneLoaderTest, ASceneLoadedDirectlyIsNotReplacedByTheTransitionsLoad) {
+  for (int at : {10, 28, 29, 30, 31}) {
+    SCOPED_TRACE(at);
+    engine.LoadSceneNow("Other_a");
+    GameObject* root = engine.CreateObject("SceneLoader");
+    auto* l = root->AddComponent<SceneLoader>();
+    Frames(1);
+    l->LoadSceneAsync("Next");
+    Frames(at);
+    engine.LoadSceneNow("Direct_a");
+    Frames(60);
+    EXPECT_EQ(engine.activeSceneName(), "Direct_a");
+    EXPECT_NE(engine.FindByPath("Direct"), nullptr);
+  }
 }
 
 }  // namespace
