@@ -43,6 +43,9 @@ constexpr double kMaxCoordinate = kConsoleNumberLimit;  // world units
 constexpr int kMaxFrames = 1'000'000;                   // over nine hours of game time
 constexpr int kMaxFinger = 1000;
 constexpr int kMaxDragSteps = 10'000;
+// A line of the script: far more than any command needs (a dump path, a list written whole),
+// small enough that an endless input (a device, a broken pipe's writer) cannot fill memory.
+constexpr std::size_t kMaxLine = 1 << 20;
 
 double Number(const std::string& text, const char* what, double lo, double hi) {
   std::size_t used = 0;
@@ -501,12 +504,36 @@ void Console::Screenshot(const std::string& path) {
   }
 }
 
+namespace {
+// Reads one line of at most kMaxLine characters into `line`. False at the end of the input, or
+// with `tooLong` set when the line goes on past the bound (what follows is not read).
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    if (c == '\n') return true;
+    if (line.size() == kMaxLine) {
+      tooLong = true;
+      return false;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  return !line.empty();
+}
+}  // namespace
+
 int Console::Run(std::istream& in) {
   std::string line;
   int number = 0;
-  while (!quit_ && !engine_.quitRequested() && std::getline(in, line)) {
+  bool tooLong = false;
+  while (!quit_ && !engine_.quitRequested() && ReadLine(in, line, tooLong)) {
     ++number;
     if (!Execute(line, number)) return 2;
+  }
+  if (tooLong) {
+    err_ << "line " << number + 1 << ": longer than " << kMaxLine << " characters\n";
+    err_.flush();
+    return 2;
   }
   if (in.bad()) {
     // A folder given as the script, or a read error part way: the script did not run through.

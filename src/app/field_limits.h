@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
 
 namespace sprout {
 
@@ -21,7 +25,16 @@ std::optional<long long> WholeNumber(const nlohmann::ordered_json& v);
 // Empty when `value` may be written to `field` (a top-level field name) of a component of type
 // `type`, whose fields read as `fields`; else the reason, e.g. "expected a whole number from 0
 // to 11".
+// The component types and fields that have limits of their own.
+std::vector<std::pair<std::string_view, std::string_view>> LimitedFields();
+
+// `c`, when given, is the component itself, for limits set by a collaborator (the points of the
+// curve a tracer follows).
 std::string CheckFieldLimit(std::string_view type, std::string_view field,
+                            const nlohmann::ordered_json& fields,
+                            const nlohmann::ordered_json& value, const Component* c = nullptr);
+// The same for the field of component `c`.
+std::string CheckFieldLimit(const Component& c, std::string_view field,
                             const nlohmann::ordered_json& fields,
                             const nlohmann::ordered_json& value);
 

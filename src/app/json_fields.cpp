@@ -138,8 +138,8 @@ class JsonWriter : public Inspector {
   void Value(std::string_view n, int& v) override {
     if (!Hit(n)) return;
     const auto whole = WholeNumber(value_);
-    if (Expect(whole && std::llabs(*whole) <= static_cast<long long>(kConsoleNumberLimit),
-               kWholeInLimit))
+    constexpr auto limit = static_cast<long long>(kConsoleNumberLimit);
+    if (Expect(whole && *whole >= -limit && *whole <= limit, kWholeInLimit))
       v = static_cast<int>(*whole);
   }
   void Value(std::string_view n, float& v) override {
@@ -348,7 +348,7 @@ const json* FindField(const json& fields, const std::vector<PathStep>& steps) {
 bool WriteField(Component& c, const std::vector<PathStep>& steps, const json& value,
                 std::string& error) {
   if (steps.size() == 1 && !steps[0].name.empty()) {
-    error = CheckFieldLimit(c.TypeName(), steps[0].name, FieldsToJson(c), value);
+    error = CheckFieldLimit(c, steps[0].name, FieldsToJson(c), value);
     if (!error.empty()) return false;
   }
   JsonWriter writer(steps, value);

@@ -43,19 +43,20 @@ void BoardDemoController::OnDisable() {
 }
 
 void BoardDemoController::SetValues() {
+  if (!slots) return;
   for (auto& s : slots->slots)
     if (s && s->Index < 3) s->NumberValue = kExpected[s->Index];
 }
 
 void BoardDemoController::Deal() {
   for (FixedNumber* n : engine().FindObjectsOfType<FixedNumber>()) n->Initialize(nullptr);
-  slots->Initialise(true);
+  if (slots) slots->Initialise(true);
   SetValues();
   if (rail) rail->Initialise();
 }
 
 void BoardDemoController::OnAnswer(int from, int, DraggableLetter*) {
-  if (from < 0 || static_cast<std::size_t>(from) >= slots->slots.size()) return;
+  if (!slots || from < 0 || static_cast<std::size_t>(from) >= slots->slots.size()) return;
   LetterSlot* slot = slots->slots[static_cast<std::size_t>(from)];
   if (!slot) return;
   // Two-digit answers keep their units in the slot; the ten goes to the carry or double box.

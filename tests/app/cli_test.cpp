@@ -258,6 +258,23 @@ TEST_F(CliTest, HostileLinesEndTheRunWithOneLineAndStatusTwo) {
        "line 2: LetterGameManager.next: expected a whole number from -1 to 1"},
       {"scene Add_level4\nget LetterGameManager.couples[1000000000000000000000000000000]\n",
        "line 2: list index 1000000000000000000000000000000 out of range"},
+      {"scene Add_level1\nset LetterSlotsManager.current_index -9223372036854775808\n",
+       "line 2: LetterSlotsManager.current_index: expected a whole number from -1000000 to"},
+      {"scene LetterTracing\nframes 30\nset LetterTracer:LetterTracer.curvePosition -1\n",
+       "line 3: LetterTracer.curvePosition: expected a whole number from 0 to"},
+      {"scene LetterTracing\nframes 30\nset LetterTracer:LetterTracer.curvePosition 100000\n",
+       "line 3: LetterTracer.curvePosition: expected a whole number from 0 to"},
+      {"scene LetterTracing\nframes 30\n"
+       "set LetterTracer:LetterTracer.currentSectionIndex -1000000\n",
+       "line 3: LetterTracer.currentSectionIndex: expected a whole number from 0 to"},
+      {"scene WordTracing\nframes 30\nset WordTracer:WordTracer.currentSectionIndex 1000\n",
+       "line 3: WordTracer.currentSectionIndex: expected a whole number from 0 to"},
+      {"scene LetterTracing\nset LetterTracer/Mask:LetterTracerDrawMask.brushSize 1000000\n",
+       "line 2: LetterTracerDrawMask.brushSize: expected a whole number from 0 to 256"},
+      {"scene Add_level1\nset FireWorks:FireworkShow.launchInterval 0\n",
+       "line 2: FireworkShow.launchInterval: expected a number from 0.05 to 60"},
+      {"frames 1\n" + std::string(2 << 20, 'x') + "\nframes 1\n",
+       "line 2: longer than 1048576 characters"},
       {"scene IntroScene\nscreenshot /dev/full\n", "line 2: cannot write /dev/full"},
       {"scene IntroScene\nscreenshot " + (dir / "none" / "x.png").string() + "\n",
        "line 2: cannot write " + (dir / "none" / "x.png").string()},
@@ -269,6 +286,20 @@ TEST_F(CliTest, HostileLinesEndTheRunWithOneLineAndStatusTwo) {
     EXPECT_EQ(r.err.rfind(c.reason, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+  // Lines that never end are refused without reading them whole.
+  RunResult zero = Run("--headless --script /dev/zero --config-dir " + (dir / "config").string());
+  EXPECT_EQ(zero.status, 2);
+  EXPECT_EQ(zero.err, "line 1: longer than 1048576 characters\n");
+  // Writes the game can live with still work: a place on the curve, a missing demo collaborator.
+  for (const char* script :
+       {"scene LetterTracing\nframes 30\nset LetterTracer:LetterTracer.curvePosition 3\n"
+        "solve 1 0.3\n",
+        "scene BoardDemo\nset Demo:BoardDemoController.slots null\nsolve\n"}) {
+    SCOPED_TRACE(script);
+    RunResult ok = Run(Headless(), script);
+    EXPECT_EQ(ok.status, 0) << ok.err;
+    EXPECT_EQ(ok.err.find("runtime error"), std::string::npos) << ok.err;
   }
   // A script that is a folder is refused before anything runs.
   RunResult r =

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "app/json_fields.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "scenes/scene_catalog.h"
+
 namespace sprout {
 namespace {
 
@@ -46,6 +53,30 @@ TEST(FieldLimits, SizesDirectionsAndVolumesHaveTheirOwnRangesAndOtherFieldsNone)
   EXPECT_NE(CheckFieldLimit("FireWorks", "SoundVolume", fields, 500), "");
   EXPECT_EQ(CheckFieldLimit("LetterGameManager", "Type", fields, 2147483647), "")
       << "a field without its own range is left to the general number limit";
+}
+
+// A limit names its field by text: once the field is renamed or its component goes, the limit
+// would be lost without a word. Every one must name a field some scene of the game has.
+TEST(FieldLimits, EveryLimitNamesAFieldOfTheGame) {
+  RegisterScenes();
+  std::set<std::pair<std::string, std::string>> seen;
+  Engine engine;
+  engine.SetScreenSize(1280, 800);
+  for (const std::string& name : Engine::SceneNames()) {
+    ASSERT_TRUE(engine.LoadSceneNow(name));
+    std::vector<Transform*> open(engine.roots().begin(), engine.roots().end());
+    while (!open.empty()) {
+      Transform* t = open.back();
+      open.pop_back();
+      for (const auto& c : t->gameObject().components()) {
+        const json fields = FieldsToJson(*c, 1);
+        for (const auto& item : fields.items()) seen.emplace(c->TypeName(), item.key());
+      }
+      for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
+  }
+  for (const auto& [type, field] : LimitedFields())
+    EXPECT_TRUE(seen.contains({std::string(type), std::string(field)})) << type << "." << field;
 }
 
 }  // namespace
