@@ -167,15 +167,17 @@ Autoplayer::Step Autoplayer::Act() {
     return Step::Progress;
   }
 
-  if (slot->Index != planSlot_) {
-    planSlot_ = slot->Index;
+  // Frames pass below (a scroll, a carry): what is needed of the slot afterwards is kept now.
+  const int slotIndex = slot->Index;
+  if (slotIndex != planSlot_) {
+    planSlot_ = slotIndex;
     planMistake_ = rng_.NextDouble() < options_.mistakeRate;
     stuck_ = 0;
   }
   bool mistake = false;
   DraggableLetter* tile = ChooseTile(*slot, mistake);
   if (!tile) {
-    Fail("no tile fits slot " + std::to_string(slot->Index) + " (" + board_.Describe() + ")");
+    Fail("no tile fits slot " + std::to_string(slotIndex) + " (" + board_.Describe() + ")");
     return Step::Wait;
   }
   const Vec3 box = board_.BoxOf(*slot);
@@ -198,7 +200,7 @@ Autoplayer::Step Autoplayer::Act() {
       planMistake_ = false;
     }
   } else if (++carryFails_ >= kMaxCarryFails) {
-    Fail("no tile could be carried to slot " + std::to_string(slot->Index) + " (" +
+    Fail("no tile could be carried to slot " + std::to_string(slotIndex) + " (" +
          board_.Describe() + ")");
   }
   WaitForTiles();

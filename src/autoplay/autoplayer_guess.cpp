@@ -24,11 +24,12 @@ bool Autoplayer::SolveGuess() {
   // finger: the item is answered again then.
   for (int attempt = 0; attempt < kAttempts && !fingers_.Exhausted(); ++attempt) {
     // The right choice, the same one frame after frame, for a moment.
-    LetterSlot* seen = nullptr;
+    // Held by Ref: a slot of a replaced item must not pass for the new one at the same address.
+    Ref<LetterSlot> seen;
     int steady = 0;
     auto standsOpen = [&] {
       LetterSlot* right = guess_.Right();
-      steady = right && right == seen ? steady + 1 : 0;
+      steady = right && seen.get() == right ? steady + 1 : 0;
       seen = right;
       return steady >= kLookFrames;
     };

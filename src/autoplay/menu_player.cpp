@@ -64,7 +64,16 @@ BallonsPage* MenuPlayer::RestingPage() {
   return shown;
 }
 
-bool MenuPlayer::Route(BallonsPage* from, BallonsPage* to, std::vector<BallonMenu*>& out) const {
+bool MenuPlayer::MenuArrived() {
+  // A menu asked for a moment ago (the house just pressed) is still on its way, or built but
+  // not yet started: its balloons know neither their colliders nor their pages until then.
+  return WaitUntil(
+      [&] { return engine_.AllStarted() && !engine_.FindObjectsOfType<BallonsPage>().empty(); },
+      kSceneArrives);
+}
+
+bool MenuPlayer::Route(BallonsPage* from, BallonsPage* to,
+                       std::vector<Ref<BallonMenu>>& out) const {
   // Breadth first over the page balloons, so the way is the shortest.
   std::map<BallonsPage*, std::pair<BallonsPage*, BallonMenu*>> came;
   std::deque<BallonsPage*> open{from};
@@ -89,20 +98,22 @@ bool MenuPlayer::Route(BallonsPage* from, BallonsPage* to, std::vector<BallonMen
   return true;
 }
 
-bool MenuPlayer::Press(BallonMenu& balloon) {
-  Ref<BallonMenu> b = &balloon;
-  if (!WaitUntil([&] { return b && b->AllowClick; }, kPageMove))
-    return Fail("balloon " + balloon.gameObject().Path() + " takes no press");
+bool MenuPlayer::Press(const Ref<BallonMenu>& b) {
+  if (!b) return Fail("the menu went away");
+  // Named now: the balloon may be gone by the time a reason is written.
+  const std::string name = "balloon " + b->gameObject().Path();
+  if (!WaitUntil([&] { return !b || b->AllowClick; }, kPageMove))
+    return Fail(name + " takes no press");
+  if (!b) return Fail(name + " went away (another scene came)");
   const Collider2D* c = b->_collider2D.get();
-  if (!c) return Fail("balloon " + b->gameObject().Path() + " has no collider");
+  if (!c) return Fail(name + " has no collider");
   const Rect r = c->bounds();
   const Vec3 at{r.x + r.width / 2, r.y + r.height / 2, 0};
   const Camera* cam = Camera::mainOf(engine_);
-  if (!cam || !cam->ViewRect().Contains(at.xy()))
-    return Fail("balloon " + b->gameObject().Path() + " is off the screen");
+  if (!cam || !cam->ViewRect().Contains(at.xy())) return Fail(name + " is off the screen");
   if (Physics2D::OverlapPoint(at.xy()) != c) {
     const Collider2D* top = Physics2D::OverlapPoint(at.xy());
-    return Fail("balloon " + b->gameObject().Path() + " is covered by " +
+    return Fail(name + " is covered by " +
                 (top ? top->gameObject().Path() : std::string("nothing")));
   }
   fingers_.Tap(kFinger, at);
@@ -111,44 +122,51 @@ bool MenuPlayer::Press(BallonMenu& balloon) {
 }
 
 bool MenuPlayer::Open(const std::string& scene) {
-  for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
-    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene))
-      return OpenThrough(b, scene);
-  return OpenThrough(nullptr, scene);
+  return Open(
+      scene, [&](const BallonMenu&) { return true; }, scene);
 }
 
 bool MenuPlayer::Open(const std::string& scene, int settingVal1, int settingVal2) {
-  for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
-    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene) &&
-        b->settingVal1 == settingVal1 && b->settingVal2 == settingVal2)
-      return OpenThrough(b, scene);
-  return OpenThrough(
-      nullptr, scene + " with " + std::to_string(settingVal1) + " " + std::to_string(settingVal2));
+  return Open(
+      scene,
+      [&](const BallonMenu& b) {
+        return b.settingVal1 == settingVal1 && b.settingVal2 == settingVal2;
+      },
+      scene + " with " + std::to_string(settingVal1) + " " + std::to_string(settingVal2));
 }
 
-bool MenuPlayer::OpenThrough(BallonMenu* target, const std::string& scene) {
-  if (!target) {
-    if (engine_.FindObjectsOfType<BallonsPage>().empty()) return Fail("the scene has no menu");
-    return Fail("no balloon opens " + scene);
-  }
-  BallonsPage* page = target->GetComponentInParent<BallonsPage>();
+bool MenuPlayer::Open(const std::string& scene, const std::function<bool(const BallonMenu&)>& pick,
+                      const std::string& described) {
+  if (!MenuArrived()) return Fail("the scene has no menu");
+  for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
+    if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene) && pick(*b))
+      return OpenThrough(b, described);
+  return Fail("no balloon opens " + described);
+}
+
+bool MenuPlayer::OpenThrough(Ref<BallonMenu> goal, const std::string& scene) {
+  // Everything found here is held by Ref and looked at again after every frame: a balloon
+  // pressed by someone else may replace the whole menu while the player waits.
+  Ref<BallonsPage> page = goal->GetComponentInParent<BallonsPage>();
   BallonsPage* at = RestingPage();
   if (!at) return Fail("no menu page comes to rest");
-  std::vector<BallonMenu*> way;
+  if (!goal) return Fail("the balloon of " + scene + " went away");
+  std::vector<Ref<BallonMenu>> way;
   if (!page || !Route(at, page, way))
     return Fail("no balloon leads from " + at->PageName + " to the balloon of " + scene);
-  Ref<BallonMenu> goal = target;
-  for (BallonMenu* step : way) {
+  for (const Ref<BallonMenu>& step : way) {
+    if (!step) return Fail("the menu went away");
+    const std::string target = step->SceneName;
     Ref<BallonsPage> next;
     for (BallonsPage* p : engine_.FindObjectsOfType<BallonsPage>())
-      if (p->gameObject().name == step->SceneName) next = p;
-    if (!Press(*step)) return false;
-    if (!WaitUntil([&] { return next && Shown(*next); }, kPageMove))
-      return Fail("page " + step->SceneName + " did not come in");
+      if (p->gameObject().name == target) next = p;
+    if (!Press(step)) return false;
+    if (!WaitUntil([&] { return !next || Shown(*next); }, kPageMove) || !next)
+      return Fail("page " + target + " did not come in");
   }
   if (!goal) return Fail("the balloon of " + scene + " went away");
   const std::string loaded = AspectRatioSceneName::GetSceneName(goal->TargetScene());
-  if (!Press(*goal)) return false;
+  if (!Press(goal)) return false;
   if (!WaitUntil([&] { return engine_.activeSceneName() == loaded && engine_.AllStarted(); },
                  kSceneArrives))
     return Fail("scene " + loaded + " did not open");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autoplay/touch_driver.h"
+#include "platform/object.h"
 
 namespace sprout {
 
@@ -42,12 +43,18 @@ class MenuPlayer {
 
  private:
   bool Fail(const std::string& why);
-  bool OpenThrough(BallonMenu* target, const std::string& scene);
+  // Waits for a menu that is on its way to be started; false when none comes.
+  bool MenuArrived();
+  // Opens the first balloon of `scene` that `pick` accepts.
+  bool Open(const std::string& scene, const std::function<bool(const BallonMenu&)>& pick,
+            const std::string& described);
+  bool OpenThrough(Ref<BallonMenu> goal, const std::string& scene);
   // The page on screen, once no page moves; null when none comes to rest in time.
   BallonsPage* RestingPage();
   // The page balloons to tap, in order, to go from `from` to `to`; false when there is no way.
-  bool Route(BallonsPage* from, BallonsPage* to, std::vector<BallonMenu*>& out) const;
-  bool Press(BallonMenu& balloon);
+  bool Route(BallonsPage* from, BallonsPage* to, std::vector<Ref<BallonMenu>>& out) const;
+  // Taps the balloon once it takes presses; false (with the reason) when it never does.
+  bool Press(const Ref<BallonMenu>& balloon);
   bool WaitUntil(const std::function<bool()>& ready, int limit);
 
   Engine& engine_;

@@ -1,6 +1,7 @@
 #include "words/english_words_compose_manager.h"
 
 #include <map>
+#include <numeric>
 
 #include "board/draggable_letter.h"
 #include "board/draggable_letters_manager.h"
@@ -75,15 +76,22 @@ void EnglishWordsComposeManager::GenerateGame(EnglishWord& word) {
       All_letters
           ? word.GetLetters(*All_letters, static_cast<int>(draggableLettersManager->childs.size()))
           : std::vector<EnglishLetter*>{};
-  for (std::size_t i = 0; i < letters.size() && i < draggableLettersManager->childs.size(); ++i) {
-    if (DraggableLetter* tile = draggableLettersManager->childs[i]) tile->SlotIndexes.clear();
+  // The letters come in spelling order and the tiles stand in a fixed row: each letter goes to
+  // a tile drawn at random, or the first tiles would spell the answer.
+  std::vector<int> tileOf(draggableLettersManager->childs.size());
+  std::iota(tileOf.begin(), tileOf.end(), 0);
+  Utils::Shuffle(tileOf);
+  for (std::size_t i = 0; i < letters.size() && i < tileOf.size(); ++i) {
+    const int tile = tileOf[i];
+    if (DraggableLetter* t = draggableLettersManager->childs[static_cast<std::size_t>(tile)])
+      t->SlotIndexes.clear();
     const int k = static_cast<int>(i);
     const EnglishLetter* l = letters[i];
     if (!l) {
-      Log::Info("no catalogue letter for tile " + std::to_string(k));
+      Log::Info("no catalogue letter for tile " + std::to_string(tile));
       continue;
     }
-    draggableLettersManager->SetSprite(k, lowercase ? l->LowercaseT : l->UppercaseT,
+    draggableLettersManager->SetSprite(tile, lowercase ? l->LowercaseT : l->UppercaseT,
                                        k < length ? k : -2, 0.3f, LetterColor);
   }
   StopSequence(speak_.handle);

@@ -63,6 +63,7 @@ void GuessGame::WordGuessLetterSlotManager_OnPressLetterSlot(LetterSlot* letterS
   if (ErrorLookFirst()) letterSlot->PopToError();
   Face(PenFaceType::Bad);
   if (!ErrorLookFirst()) letterSlot->PopToError();
+  WrongPress();
 }
 
 void GuessGame::OnGameComplete() {

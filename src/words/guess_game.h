@@ -58,6 +58,8 @@ class GuessGame : public INextPrevious {
   virtual bool ErrorLookFirst() const { return false; }
   // What the game shows once the item is solved.
   virtual void ShowSolved() {}
+  // A wrong press of the current item, after its error look and face.
+  virtual void WrongPress() {}
 
   // The mascot, the effect player and the fireworks.
   void FindCelebration();

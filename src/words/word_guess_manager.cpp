@@ -8,6 +8,10 @@
 
 namespace sprout {
 
+namespace {
+constexpr int kHintAfter = 2;  // wrong presses before the loudspeaker offers the word
+}  // namespace
+
 void WordGuessManager::Start() {
   lowercase = GameSettings::settingVal1 < 2;
   englishWords = engine().FindObjectOfType<EnglishWords>();
@@ -43,7 +47,12 @@ void WordGuessManager::ClearShown() {
 void WordGuessManager::GenerateCurrent() {
   wg = Words[static_cast<std::size_t>(wordGuessIndex)];
   if (!wg) return;
-  if (playSound) StartSequence(ReadySpeaker(wg));
+  wrongPresses = 0;
+  if (playSound) {
+    playSound->Stop();
+    playSound->gameObject().SetActive(false);
+    StartSequence(ReadySpeaker(wg));
+  }
   if (CompleteWordParent) {
     Utils::ClearChilds(*CompleteWordParent);
     if (All_letters)
@@ -74,6 +83,10 @@ void WordGuessManager::ShowSolved() {
   if (SpriteWordImage) SpriteWordImage->sprite = wg->image;
 }
 
+void WordGuessManager::WrongPress() {
+  if (++wrongPresses == kHintAfter && playSound) playSound->gameObject().SetActive(true);
+}
+
 Sequence WordGuessManager::SayWord(Ref<EnglishWord> word) {
   co_await WaitSeconds(1);
   if (aus && word && word->sound) {
@@ -96,6 +109,7 @@ void WordGuessManager::Inspect(Inspector& in) {
   Field(in, "Words", Words);
   Field(in, "aus", aus);
   Field(in, "playSound", playSound);
+  Field(in, "wrongPresses", wrongPresses);
   Field(in, "lowercase", lowercase);
   Field(in, "materialCompleteWord", materialCompleteWord);
   Field(in, "colorCompleteWord", colorCompleteWord);

@@ -1,5 +1,8 @@
 // Word guessing: the word is written out; the child presses its picture among the pictures of
 // other words. Once solved the picture shows beside the word and the word is spoken.
+//
+// The child answers by reading, so the word is not heard before the answer: the loudspeaker
+// stays away until two wrong presses of the same word, and then offers the word as a hint.
 #pragma once
 
 #include <memory>
@@ -30,6 +33,7 @@ class WordGuessManager : public GuessGame {
   std::vector<Ref<EnglishWord>> Words;  // the play order
   Ref<AudioSource> aus;                 // speaks the word
   Ref<PlaySound> playSound;  // a loudspeaker that says the word when tapped, when there is one
+  int wrongPresses = 0;      // of the current word
   bool lowercase = true;
   std::shared_ptr<Material> materialCompleteWord;
   Color colorCompleteWord = Color::White();
@@ -44,6 +48,7 @@ class WordGuessManager : public GuessGame {
   void GenerateCurrent() override;
   bool ErrorLookFirst() const override { return true; }
   void ShowSolved() override;
+  void WrongPress() override;
 
  private:
   Sequence Begin();

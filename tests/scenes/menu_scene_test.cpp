@@ -329,6 +329,45 @@ TEST_P(ThroughTheMenu, BalloonTapsOpenTheLevelAndHomeBringsBackItsPage) {
 INSTANTIATE_TEST_SUITE_P(Levels, ThroughTheMenu, ::testing::ValuesIn(Playable()),
                          [](const auto& p) { return EnumName(p.param->type); });
 
+// The menu player asked again the moment the house is pressed, from every kind of scene: the
+// menu may still be on its way (a press two frames from the load), built but not started, or
+// resting. Under AddressSanitizer this also proves the player keeps nothing of a scene that
+// went away.
+TEST_F(ThroughTheMenu, OpensOneSceneAfterAnotherRightAfterTheHouse) {
+  const struct {
+    const char* scene;
+    int framesAfterHouse;  // frames run after the house's press, before the next open
+  } steps[] = {{"Add_level1", 1},    {"Sub_level1", 2},  {"WordGuess", 3},
+               {"LetterTracing", 0}, {"Mult_Level4", 2}, {"EnglishWordCompose", 30},
+               {"Add_level1", 2}};
+  testing::Finger finger(engine);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.scene);
+    MenuPlayer player(engine, [this] { engine.Frame(1.0 / 30.0); });
+    ASSERT_TRUE(player.Open(step.scene)) << player.report().reason;
+    EXPECT_EQ(engine.activeSceneName(), std::string(step.scene) + "_a");
+    GameObject* home = engine.FindByPath("Home");
+    ASSERT_NE(home, nullptr);
+    finger.Tap(home->transform().position(), 0, step.framesAfterHouse);
+  }
+}
+
+// A child's balloon is already opening its scene when the player is asked for another: the
+// menu goes away under the player, which says so instead of reading what went with it.
+TEST_F(ThroughTheMenu, ABalloonAlreadyOpeningItsSceneEndsThePlayerWithAReason) {
+  MenuPlayer first(engine, [this] { engine.Frame(1.0 / 30.0); });
+  ASSERT_TRUE(first.Open("Add_level1")) << first.report().reason;
+  testing::Finger finger(engine);
+  finger.Tap(engine.FindByPath("Home")->transform().position(), 0, 4);
+  GameObject* balloon = engine.FindByPath("PageAddition/Add_level2");
+  ASSERT_NE(balloon, nullptr);
+  finger.Tap(balloon->transform().position(), 0, 1);
+  MenuPlayer second(engine, [this] { engine.Frame(1.0 / 30.0); });
+  EXPECT_FALSE(second.Open("Sub_level1"));
+  EXPECT_NE(second.report().reason.find("went away"), std::string::npos) << second.report().reason;
+  EXPECT_EQ(engine.activeSceneName(), "Add_level2_a") << "the child's balloon opened its scene";
+}
+
 TEST(SettingsPanel, TheGearOpensItTheCrossClosesItAndMeanwhileTheMenuRests) {
   RegisterScenes();
   GameSettings::LastPageName = "PageMain";

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "mascot/pen_animator.h"
+#include "shell/button_go_to_scene.h"
 #include "shell/game_settings.h"
+#include "shell/next_previous_buttons.h"
 #include "sound/sound_effects.h"
 #include "words/english_word.h"
 #include "words/english_words_compose_manager.h"
@@ -268,17 +270,61 @@ TEST_F(LetterCase, OnTheFirstCaseWordsAreLowerAndLettersUpper) {
 namespace sprout {
 namespace {
 
-class Speaker : public Guess {};
+class Speaker : public Guess {
+ protected:
+  // Taps everything on the screen a child could tap but the choices and the buttons that leave
+  // the item, then lets a clip have time to start.
+  void TapAroundTheChoices() {
+    std::vector<Vec3> spots;
+    for (Collider2D* c : engine.FindObjectsOfType<Collider2D>()) {
+      const GameObject& o = c->gameObject();
+      if (o.GetComponent<LetterSlot>() || o.GetComponent<GoNextButton>() ||
+          o.GetComponent<GoPreviousButton>() || o.GetComponent<ButtonGoToScene>())
+        continue;
+      const Rect b = c->bounds();
+      spots.push_back({b.x + b.width / 2, b.y + b.height / 2, 0});
+    }
+    for (const Vec3& at : spots) Tap(at);
+    Seconds(0.5);
+  }
+};
 
-TEST_F(Speaker, SaysTheWrittenWordWhenTapped) {
+// The child reads the word: it is not heard before a choice, whatever is tapped, unless two
+// wrong presses ask for a hint; the right press is answered by the word spoken.
+TEST_F(Speaker, TheWordIsHeardOnlyAsAHintAfterTwoWrongPressesAndAfterTheAnswer) {
   auto& game = OpenWordGuessWithItsClips();
   ASSERT_TRUE(game.wg && game.wg->sound);
   const std::string word = game.wg->sound->name;
   const int before = Plays(word);
-  Tap(engine.FindByPath("Speaker")->transform().position());
-  Seconds(0.3);
+  TapAroundTheChoices();
+  EXPECT_EQ(Plays(word), before) << "the word was said before the child chose";
+  Press(*Wrong());
+  Frames(15);
+  TapAroundTheChoices();
+  EXPECT_EQ(Plays(word), before) << "after one wrong press";
+
+  Press(*Wrong());
+  Frames(15);
+  GameObject* speaker = engine.FindByPath("Speaker");
+  ASSERT_NE(speaker, nullptr);
+  ASSERT_TRUE(speaker->activeInHierarchy()) << "two wrong presses bring the loudspeaker";
+  Tap(speaker->transform().position());
+  Seconds(0.5);
   EXPECT_EQ(Plays(word), before + 1);
   EXPECT_FALSE(game.GameFinished);
+
+  Press(*Right());
+  Seconds(1.2);
+  EXPECT_EQ(Plays(word), before + 2) << "the word is said after the right press";
+
+  // The next word starts without its hint.
+  Tap(engine.FindByPath("Next")->transform().position());
+  Frames(20);
+  ASSERT_TRUE(game.wg && game.wg->sound);
+  const std::string next = game.wg->sound->name;
+  const int heard = Plays(next);
+  TapAroundTheChoices();
+  EXPECT_EQ(Plays(next), heard);
 }
 
 }  // namespace

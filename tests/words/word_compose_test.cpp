@@ -13,6 +13,7 @@
 #include "words/english_words_compose_manager.h"
 #include "words/word_board_fixture.h"
 #include "words/word_compose_anim_word.h"
+#include "words/word_compose_board.h"
 #include "words/word_compose_manager.h"
 
 namespace sprout {
@@ -168,6 +169,76 @@ TEST_F(WordCompose, HandMadeWordsRepeatedLettersFitEitherSlot) {
   Spell(*earlier, first + 1);
   EXPECT_EQ(SlotAt(first + 1).Status(), LetterBorderStatus::Correct);
 }
+
+// Where the word's letters stand among the tiles, read as a child reads them (the top row first,
+// each row from the left): in spelling order, and in spelling order on neighbouring tiles.
+struct TileReading {
+  bool inOrder = false, oneRun = false;
+};
+TileReading ReadTiles(const std::vector<DraggableLetter*>& tiles) {
+  std::vector<const DraggableLetter*> read(tiles.begin(), tiles.end());
+  std::sort(read.begin(), read.end(), [](const DraggableLetter* a, const DraggableLetter* b) {
+    const Vec3 p = a->transform().position(), q = b->transform().position();
+    if (std::abs(p.y - q.y) > 0.05f) return p.y > q.y;
+    return p.x < q.x;
+  });
+  std::vector<int> at;  // reading place of the tile of letter 0, 1, ...
+  for (int letter = 0;; ++letter) {
+    const auto it = std::find_if(read.begin(), read.end(),
+                                 [&](const DraggableLetter* t) { return t->SlotIndex == letter; });
+    if (it == read.end()) break;
+    at.push_back(static_cast<int>(it - read.begin()));
+  }
+  TileReading r{true, true};
+  for (std::size_t i = 1; i < at.size(); ++i) {
+    r.inOrder = r.inOrder && at[i] > at[i - 1];
+    r.oneRun = r.oneRun && at[i] == at[i - 1] + 1;
+  }
+  return r;
+}
+
+class TileOrder : public testing::WordBoardTest,
+                  public ::testing::WithParamInterface<const char*> {};
+
+// Over many words and seeds the word's letters stand in spelling order about as often as a
+// shuffle puts them so (1 in L! for a word of L letters), and hardly ever on neighbouring
+// tiles: the tiles must not spell the answer.
+TEST_P(TileOrder, TheTilesDoNotSpellTheWordMoreOftenThanChance) {
+  int words = 0, inOrder = 0, oneRun = 0;
+  double chance = 0;
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    Load(GetParam(), seed);
+    Frames(3);
+    auto* game = engine.FindObjectOfType<WordComposeBoard>();
+    ASSERT_NE(game, nullptr);
+    for (int w = 0; w < 8; ++w) {
+      if (w > 0) game->GoNext();
+      std::vector<DraggableLetter*> tiles;
+      for (DraggableLetter* t : engine.FindObjectsOfType<DraggableLetter>())
+        if (!t->isCopy) tiles.push_back(t);
+      const TileReading r = ReadTiles(tiles);
+      int length = 0;
+      for (const DraggableLetter* t : tiles) length += t->SlotIndex >= 0;
+      double orders = 1;
+      for (int k = 2; k <= length; ++k) orders *= k;
+      chance += 1 / orders;
+      ++words;
+      inOrder += r.inOrder;
+      oneRun += r.oneRun;
+    }
+  }
+  ASSERT_EQ(words, 80);
+  // Chance gives about 8 of 80 in order here; a run needs the letters side by side as well.
+  EXPECT_LE(inOrder, 2 * chance + 4) << "chance: " << chance;
+  EXPECT_LE(oneRun, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TileOrder,
+                         ::testing::Values("WordCompose_a", "EnglishWordCompose_a"),
+                         [](const auto& p) {
+                           const std::string scene = p.param;
+                           return scene.substr(0, scene.find('_'));
+                         });
 
 TEST_F(WordCompose, AFourLetterWordTakesFourCentredSlotsOfSeven) {
   ShowWord("fish", 0.7f);
