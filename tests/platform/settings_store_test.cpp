@@ -421,6 +421,27 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsLeftInPlaceUntilAValueChanges) {
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
 }
 
+TEST_F(SettingsStoreTest, OnceItsFileIsWrittenTheStoreNoLongerTreatsItAsUnreadable) {
+  WriteText(dir / "settings.txt", kOld);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  ops.failAt.clear();  // the fault passes
+  s.SetInt("DivisionStyle", 1);
+  ASSERT_TRUE(s.Flush());
+  const auto afterFirst = Entries();
+  Log::TakeRecent();
+
+  s.SetFloat("VoiceVolume", 0.2f);
+  ASSERT_TRUE(s.Flush());
+  EXPECT_EQ(Entries(), afterFirst) << "the file just written is not set aside again";
+  EXPECT_TRUE(Log::TakeRecent().empty());
+  SettingsStore again = SettingsStore::Open(dir);
+  EXPECT_EQ(again.GetInt("DivisionStyle", 0), 1);
+  EXPECT_EQ(again.GetFloat("VoiceVolume", 0), 0.2f);
+}
+
 TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
   WriteText(dir / "settings.txt", kOld);
   RecordingOps ops(dir);

@@ -87,6 +87,27 @@ TEST_F(GameSettingsTest, SavedValuesComeBackExactlyInTheNextProcess) {
   EXPECT_EQ(GameSettings::DivisionStyle, 1);
 }
 
+TEST_F(GameSettingsTest, AValueSetBackToItsDefaultIsSavedToo) {
+  GameSettings::EffectsVolume = 0.3f;
+  GameSettings::VoiceVolume = 0.4f;
+  GameSettings::SubstractionsStyle = 1;
+  GameSettings::DivisionStyle = 1;
+  GameSettings::SaveSettings();
+  // A parent moves every choice back to where it started.
+  GameSettings::SetEffectsVolume(0.7f);
+  GameSettings::SetVoiceVolume(0.7f);
+  GameSettings::SubstractionsStyle = 0;
+  GameSettings::DivisionStyle = 0;
+  GameSettings::SaveSettings();
+
+  SetPrefsDirectory(dir);  // as a new process would open it
+  GameSettings::ReadSettings();
+  EXPECT_EQ(GameSettings::EffectsVolume, 0.7f);
+  EXPECT_EQ(GameSettings::VoiceVolume, 0.7f);
+  EXPECT_EQ(GameSettings::SubstractionsStyle, 0);
+  EXPECT_EQ(GameSettings::DivisionStyle, 0);
+}
+
 TEST_F(GameSettingsTest, StoredVolumesAreHeldToZeroToOneAndNonNumbersGiveTheDefault) {
   struct Case {
     const char* line;
