@@ -66,6 +66,23 @@ std::string FormatNumber(T v) {
 
 }  // namespace
 
+std::string Printable(std::string_view bytes, std::size_t max) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i == max) return out + "...";
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 || c >= 0x7f || c == '\\') {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 namespace {
 
 // The key and value of one `key type value` line; nothing, with the reason in `why`, when the
@@ -93,10 +110,10 @@ std::optional<Value> ParseLine(std::string_view line, std::string& key, std::str
   } else if (type == "string") {
     if (auto t = Unescape(value)) v = std::move(*t);
   } else {
-    why = "unknown type '" + std::string(type) + "'";
+    why = "unknown type '" + Printable(type, 40) + "'";
     return std::nullopt;
   }
-  if (!v) why = "bad " + std::string(type) + " value '" + std::string(value) + "'";
+  if (!v) why = "bad " + std::string(type) + " value '" + Printable(value, 40) + "'";
   return v;
 }
 
