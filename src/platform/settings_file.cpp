@@ -1,6 +1,8 @@
 #include "platform/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 
 namespace sprout::settings_file {
@@ -65,6 +67,17 @@ std::string FormatNumber(T v) {
 }
 
 }  // namespace
+
+int SaturatedAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+int IntIn(const Values& values, std::string_view key) {
+  auto it = values.find(key);
+  const int* v = it == values.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : 0;
+}
 
 std::string Printable(std::string_view bytes, std::size_t max) {
   static constexpr char kHex[] = "0123456789abcdef";

@@ -45,26 +45,9 @@
 #include <vector>
 
 #include "platform/settings_file.h"
-
-struct stat;
+#include "platform/settings_io.h"
 
 namespace sprout {
-
-// The file-system calls the store makes, POSIX by default; tests record them or make one fail.
-// Each returns what its POSIX namesake returns and sets errno the same way.
-class SettingsFileOps {
- public:
-  virtual ~SettingsFileOps() = default;
-  virtual int Open(const char* path, int flags, unsigned mode);
-  virtual int Fstat(int fd, struct stat* st);
-  virtual long Read(int fd, void* buf, std::size_t n);
-  virtual long Write(int fd, const void* buf, std::size_t n);
-  virtual int Fsync(int fd);
-  virtual int Close(int fd);
-  virtual int Rename(const char* from, const char* to);
-  virtual int Unlink(const char* path);
-  virtual int Flock(int fd, int operation);
-};
 
 // Keys starting with `prefix` hold counts that only grow (how far a child has come): a copy kept
 // aside adds its count to the newer one when it is taken back. Process-wide.
