@@ -157,6 +157,9 @@ int RunDemoTour(Engine& engine, ConsoleHost& host, Backend& headless, const Opti
     std::cerr << "sprout: cannot make the demo folder " << folder << " (" << ec.message() << ")\n";
     return 2;
   }
+  // The tour plays the child's levels and may meet a settings panel: what it changes lives in
+  // memory only, so the child's progress and settings stay as they were.
+  Prefs().KeepInMemory();
   // The game's diagnostic lines go beside the screenshots, unless a log file was named.
   if (!options.logFile) Log::ToFile((std::filesystem::path(folder) / "log.txt").string());
 
@@ -192,7 +195,6 @@ int RunDemoTour(Engine& engine, ConsoleHost& host, Backend& headless, const Opti
       RunDemo(console, streams, DemoScript(tour, folder, window ? kWatchedPace : DemoPace{}),
               [&] { return window && engine.quitRequested(); });
   std::cout << DemoSummaryLine(summary, folder) << std::endl;
-  Prefs().Flush();
   Audio().StopAll();
   engine.SetBackend(nullptr);
   if (summary.ended) return 0;  // the watcher had seen enough

@@ -1,5 +1,7 @@
 #include "content/art.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "content/art_work.h"
 #include "content/asset_paths.h"
@@ -24,8 +27,23 @@ namespace sprout {
 
 namespace {
 
-// Larger drawings are refused: a wrong unit somewhere should not allocate gigabytes.
+// Drawings larger than any screen (8K: 7680 x 4320) are refused: a wrong unit somewhere should
+// neither allocate gigabytes nor fill the cache folder.
 constexpr int kMaxSide = 8192;
+constexpr long long kMaxTexels = 7680LL * 4320;
+
+std::atomic<std::uintmax_t> cacheBound{kArtCacheBound};
+
+bool LargerThanAnyScreen(int width, int height) {
+  return width > kMaxSide || height > kMaxSide ||
+         static_cast<long long>(width) * height > kMaxTexels;
+}
+
+// Says once per drawing and size that it is not made at that size.
+void RefuseSize(const std::string& path, int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  Log::Once("art:size:" + path + ":" + size, "art: no sensible size for " + path + ": " + size);
+}
 
 using Key = std::tuple<std::string, int, int>;
 
@@ -157,7 +175,40 @@ std::shared_ptr<Texture> ReadKept(const std::filesystem::path& file, int w, int 
   auto t = Texture::Create(w, h);
   const auto bytes = static_cast<std::streamsize>(w) * h * 4;
   if (!in.read(reinterpret_cast<char*>(t->rgba()), bytes)) return nullptr;
+  // Its time is its last use: the cache folder drops the drawings unused the longest.
+  std::error_code ec;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
   return t;
+}
+
+// Removes the drawings used least recently until the folder holds at most the bound. Several
+// workers may trim at once: a file another one removed first is simply gone.
+void Trim(const std::filesystem::path& folder) {
+  struct Entry {
+    std::filesystem::file_time_type used;
+    std::uintmax_t size;
+    std::filesystem::path path;
+  };
+  std::vector<Entry> entries;
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    std::error_code e;
+    const std::uintmax_t size = it->file_size(e);
+    const auto used = it->last_write_time(e);
+    if (e) continue;
+    entries.push_back({used, size, it->path()});
+    total += size;
+  }
+  const std::uintmax_t bound = cacheBound.load();
+  if (total <= bound) return;
+  std::sort(entries.begin(), entries.end(),
+            [](const Entry& a, const Entry& b) { return a.used < b.used; });
+  for (const Entry& e : entries) {
+    if (total <= bound) break;
+    if (std::filesystem::remove(e.path, ec)) total -= e.size;
+  }
 }
 
 // Keeps the drawing in the cache folder; a reason when it cannot.
@@ -181,6 +232,7 @@ std::string Keep(const std::filesystem::path& file, const Texture& t) {
   }
   std::filesystem::rename(part, file, ec);
   if (ec) std::filesystem::remove(part, ec);
+  Trim(file.parent_path());
   return {};
 }
 
@@ -239,6 +291,10 @@ std::shared_ptr<Texture> Rasterise(const std::string& path, std::string_view nam
       height =
           static_cast<int>(std::ceil(root->height * (static_cast<float>(width) / root->width)));
   }
+  if (LargerThanAnyScreen(width, height)) {  // the side made from the aspect
+    RefuseSize(path, width, height);
+    return nullptr;
+  }
   if (width == 0 || height == 0 || !root) {
     std::string error;
     auto t = Decode(CurrentDecoder(), path, *text, width, height, error);
@@ -266,10 +322,9 @@ std::string ArtPath(std::string_view name) {
 
 std::shared_ptr<Texture> ArtTexture(std::string_view name, int width, int height) {
   const std::string path = ArtPath(name);
-  if (width < 0 || height < 0 || (width == 0 && height == 0) || width > kMaxSide ||
-      height > kMaxSide) {
-    Log::Once("art:size:" + path, "art: no sensible size for " + path + ": " +
-                                      std::to_string(width) + "x" + std::to_string(height));
+  if (width < 0 || height < 0 || (width == 0 && height == 0) ||
+      LargerThanAnyScreen(width, height)) {
+    RefuseSize(path, width, height);
     return nullptr;
   }
   Key key{path, width, height};
@@ -300,6 +355,10 @@ std::shared_ptr<Sprite> ArtSprite(std::string_view name, float worldWidth, float
 
 void ClearArtCache() {
   Cache().clear();
+}
+
+void SetArtCacheBound(std::uintmax_t bytes) {
+  cacheBound = bytes;
 }
 
 }  // namespace sprout

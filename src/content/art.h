@@ -2,6 +2,7 @@
 // cached.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -12,7 +13,8 @@ namespace sprout {
 
 // The drawing `name` (e.g. "slot_box", ".svg" optional) at `width` × `height` texels, stretched
 // if its aspect differs (one size 0 keeps the aspect). Null when the file is missing or
-// unreadable (logged once). A drawing of a known size is made on a worker thread and its
+// unreadable, or when the size is larger than any screen (more texels than 7680 × 4320, or a
+// side above 8192) (logged once). A drawing of a known size is made on a worker thread and its
 // texels are waited for at their first use (texture.h); one that cannot be rasterised then
 // stays clear (logged).
 std::shared_ptr<Texture> ArtTexture(std::string_view name, int width, int height);
@@ -24,5 +26,10 @@ std::shared_ptr<Sprite> ArtSprite(std::string_view name, float worldWidth, float
 std::string ArtPath(std::string_view name);
 // Drops every cached drawing.
 void ClearArtCache();
+
+// The bound of the drawings kept in the cache folder, in bytes: a drawing kept beyond it removes
+// the drawings used least recently. About nine screen sizes of the game's art.
+inline constexpr std::uintmax_t kArtCacheBound = 32u << 20;
+void SetArtCacheBound(std::uintmax_t bytes);
 
 }  // namespace sprout

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -150,19 +151,30 @@ std::string FileName(std::string_view text) {
 }
 
 // Writes beside the final name, then renames: a reader (another run of the program, a test
-// running alongside) sees a whole file or none.
-bool WriteAtomically(const std::string& path, const AudioBuffer& audio) {
+// running alongside) sees a whole file or none. False, with the reason, when it cannot.
+bool WriteAtomically(const std::string& path, const AudioBuffer& audio, std::string& why) {
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
   if (ec) {
-    Log::Once("speech:folder:" + path,
-              "speech: cannot make the cache folder for " + path + ": " + ec.message());
+    why = ec.message();
     return false;
   }
+  const std::vector<std::uint8_t> bytes = EncodeWav(audio);
   const std::string temp = path + ".part" + std::to_string(::getpid());
-  if (!WriteWav(temp, audio)) return false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (bytes.empty() || !out) {
+      why = "cannot write " + temp;
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
   fs::rename(temp, path, ec);
   if (ec) {
+    why = ec.message();
     fs::remove(temp, ec);
     return false;
   }
@@ -234,7 +246,15 @@ std::shared_ptr<AudioClip> Speech::Synthesise(const std::string& text) {
   ++synthesised_;
   const int rate = Tts().sampleRate;
   AudioBuffer audio{rate, 1, std::move(samples)};
-  if (const std::string file = FileFor(text); !file.empty()) WriteAtomically(file, audio);
+  // A folder that cannot be written is said once, and not tried again for every clip.
+  if (const std::string file = FileFor(text); !file.empty() && !keepFailed_) {
+    std::string why;
+    if (!WriteAtomically(file, audio, why)) {
+      keepFailed_ = true;
+      Log::Warning("speech: cannot keep spoken clips in " + folder_ + " (" + why +
+                   "); they are made afresh while the game runs");
+    }
+  }
   return AudioClip::FromSamples(text, rate, 1, std::move(audio.samples));
 }
 

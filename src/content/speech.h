@@ -56,6 +56,7 @@ class Speech {
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
   int synthesised_ = 0;
   bool unavailable_ = false;
+  bool keepFailed_ = false;  // the folder could not be written: clips stay in memory
 };
 
 // The program's speech: the default voice, kept under CacheDir()/speech.

@@ -1,6 +1,8 @@
 #include "platform/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <optional>
 
 namespace sprout::settings_file {
@@ -66,6 +68,34 @@ std::string FormatNumber(T v) {
 
 }  // namespace
 
+int SaturatedAdd(int a, int b) {
+  const long long sum = static_cast<long long>(a) + b;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
+int IntIn(const Values& values, std::string_view key) {
+  auto it = values.find(key);
+  const int* v = it == values.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : 0;
+}
+
+std::string Printable(std::string_view bytes, std::size_t max) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i == max) return out + "...";
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x20 || c >= 0x7f || c == '\\') {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 namespace {
 
 // The key and value of one `key type value` line; nothing, with the reason in `why`, when the
@@ -93,10 +123,10 @@ std::optional<Value> ParseLine(std::string_view line, std::string& key, std::str
   } else if (type == "string") {
     if (auto t = Unescape(value)) v = std::move(*t);
   } else {
-    why = "unknown type '" + std::string(type) + "'";
+    why = "unknown type '" + Printable(type, 40) + "'";
     return std::nullopt;
   }
-  if (!v) why = "bad " + std::string(type) + " value '" + std::string(value) + "'";
+  if (!v) why = "bad " + std::string(type) + " value '" + Printable(value, 40) + "'";
   return v;
 }
 

@@ -21,6 +21,13 @@ struct Parsed {
 // Reads a whole file. A UTF-8 byte-order mark and a last line without its line break are
 // accepted; a damaged line is skipped and named, the others still count.
 Parsed Parse(std::string_view text);
+// a + b held to the range of int.
+int SaturatedAdd(int a, int b);
+// The int under `key`; 0 when absent or of another type.
+int IntIn(const Values& values, std::string_view key);
+// `bytes` fit for a terminal: control bytes, DEL, bytes above 127 and '\' as `\xNN`, cut
+// after `max` bytes with "...". A file's text reaches the log only through this.
+std::string Printable(std::string_view bytes, std::size_t max = 200);
 // The whole file for `values`, header line first, one line per key in key order.
 std::string Serialize(const Values& values);
 

@@ -16,14 +16,20 @@
 // line ends and a last line without its line break (a hand-edited file) are accepted.
 //
 // Writes go to a temporary file in the same folder, which is synced, renamed over settings.txt,
-// and then the folder is synced: a crash leaves either the old file or the new one. Only a
+// and then the folder is synced: a crash leaves either the old file or the new one. A write
+// holds a lock on the folder, reads the file again and changes only the keys this store changed
+// (a count added to adds to what the file holds), so two games on one folder keep each other's
+// values; temporary files a killed game left behind are removed at the next opening. Only a
 // regular file is read, and it is opened without blocking, so a pipe or a device in its place
-// cannot stall the game. With one line in the log for each case:
+// cannot stall the game. With one line in the log for each case (the file's bytes escaped):
 // - a file that cannot be read (permissions, not a regular file, a read error) gives the
-//   defaults and is left where it is; it is kept aside as `settings.txt.unreadable-<unix time>`
-//   only when a value is changed and saved, so the change is kept and so is the old file;
+//   defaults and is left where it is; it is read again when a value is saved, and kept aside as
+//   `settings.txt.unreadable-<unix time>` only when it still cannot be read then. A copy kept
+//   aside so is taken back at an opening that can read it (counts add up, other values fill in
+//   what the newer file lacks) and is then renamed `settings.txt.merged-<unix time>`;
 // - a damaged line is skipped and every good value is kept; a copy of the file as it was is
 //   kept as `settings.txt.damaged-<unix time>[-n]` and the file is written again without it;
+//   so is a file whose value of one type is replaced by a value of another;
 // - a file that is not a settings file at all gives the defaults and is moved aside to
 //   `settings.txt.damaged-<unix time>[-n]`.
 // An earlier kept file is never replaced. A damaged file that cannot be kept aside is never
@@ -33,29 +39,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/settings_file.h"
-
-struct stat;
+#include "platform/settings_io.h"
 
 namespace sprout {
 
-// The file-system calls the store makes, POSIX by default; tests record them or make one fail.
-// Each returns what its POSIX namesake returns and sets errno the same way.
-class SettingsFileOps {
- public:
-  virtual ~SettingsFileOps() = default;
-  virtual int Open(const char* path, int flags, unsigned mode);
-  virtual int Fstat(int fd, struct stat* st);
-  virtual long Read(int fd, void* buf, std::size_t n);
-  virtual long Write(int fd, const void* buf, std::size_t n);
-  virtual int Fsync(int fd);
-  virtual int Close(int fd);
-  virtual int Rename(const char* from, const char* to);
-  virtual int Unlink(const char* path);
-};
+// Keys starting with `prefix` hold counts that only grow (how far a child has come): a copy kept
+// aside adds its count to the newer one when it is taken back. Process-wide.
+void CountKeysStartingWith(std::string prefix);
 
 class SettingsStore {
  public:
@@ -73,6 +69,9 @@ class SettingsStore {
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // Adds `delta` to the int under `key` (absent or another type: 0), held to the range of int.
+  // At the write it is added to what the file holds then, not to what this store read.
+  void AddInt(std::string_view key, int delta);
   bool HasKey(std::string_view key) const;
   // The stored value of any type; null when the key is absent.
   const settings_file::Value* Find(std::string_view key) const;
@@ -84,6 +83,9 @@ class SettingsStore {
   bool Flush();
   // True when values changed since the last successful write.
   bool dirty() const { return dirty_; }
+  // From now on nothing is written (Flush gives false): the values change in memory only, as for
+  // a demonstration that must leave the player's file as it was.
+  void KeepInMemory() { memoryOnly_ = true; }
   const std::filesystem::path& directory() const { return dir_; }
   // Which opening of a settings file this store holds: every Open gives a new number, so that
   // readers can report what is wrong with a file once per opening, however often they read.
@@ -92,9 +94,20 @@ class SettingsStore {
 
  private:
   using Value = settings_file::Value;
+  using Values = settings_file::Values;
+  // A change this store made to one key, applied to the file as it is at the write.
+  struct Change {
+    enum Kind { kSet, kDelete, kAdd } kind = kSet;
+    Value value;    // kSet
+    int delta = 0;  // kAdd
+  };
   SettingsStore(std::filesystem::path dir, SettingsFileOps& ops)
       : dir_(std::move(dir)), ops_(&ops) {}
   void Load();
+  void LoadFile();
+  void RemoveStaleTemporaries();
+  std::vector<std::filesystem::path> TakeBackKept(Values& into);
+  bool ReplacesAnotherType(const Values& onDisk) const;
   void LoadDamaged(const std::filesystem::path& file, const std::string& why);
   void LoadWithBadLines(const std::filesystem::path& file, std::string_view text,
                         const std::vector<std::string>& bad);
@@ -102,7 +115,8 @@ class SettingsStore {
   bool CopyTo(const std::filesystem::path& to, std::string_view text);
   void Put(std::string_view key, Value v);
   bool Write();
-  bool WriteTemporary(const std::filesystem::path& tmp, std::string& why);
+  bool WriteLocked(int dirFd, std::string& why);
+  bool WriteTemporary(const std::filesystem::path& tmp, std::string_view text, std::string& why);
   void ReportWriteFailure(const std::string& why);
 
   static std::uint64_t NextOpening();
@@ -110,11 +124,14 @@ class SettingsStore {
   std::filesystem::path dir_;
   SettingsFileOps* ops_;
   std::uint64_t opening_ = NextOpening();
-  settings_file::Values values_;
+  Values values_;  // what the file held at the last reading, with this store's changes
+  std::map<std::string, Change, std::less<>> changes_;  // not yet written
+  std::string keptText_;   // the text of the file last kept as a damaged copy
+  bool clearAll_ = false;  // DeleteAll since the last write
   bool dirty_ = false;
   bool retryOnChange_ = false;  // a write failed; try again when a value changes
   bool readOnly_ = false;       // a damaged file could not be kept aside: never overwrite it
-  bool unreadable_ = false;     // the file could not be read: keep it aside before replacing it
+  bool memoryOnly_ = false;
   bool writeFailureReported_ = false;
 };
 

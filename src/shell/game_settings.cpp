@@ -64,10 +64,18 @@ float StoredVolume(const SettingsStore& store, const char* key) {
   return kDefaultVolume;
 }
 
-int StoredInt(const SettingsStore& store, const char* key) {
+// A stored style: 0 or 1. Absent gives 0 quietly; anything else gives 0 with a log line, so
+// that every reader (the chooser's mark, the balloons) agrees on the layout in force.
+int StoredStyle(const SettingsStore& store, const char* key) {
   const settings_file::Value* v = store.Find(key);
   if (!v) return 0;
-  if (const int* i = std::get_if<int>(v)) return *i;
+  if (const int* i = std::get_if<int>(v)) {
+    if (*i == 0 || *i == 1) return *i;
+    if (FirstReport(store, key))
+      Log::Warning(std::string("settings: ") + key + " " + std::to_string(*i) +
+                   " is neither 0 nor 1; using 0");
+    return 0;
+  }
   if (FirstReport(store, key))
     Log::Warning(std::string("settings: ") + key + " is not a whole number; using 0");
   return 0;
@@ -91,8 +99,8 @@ void GameSettings::ReadSettings() {
   SettingsStore& store = Prefs();
   EffectsVolume = StoredVolume(store, "EffectsVolume");
   VoiceVolume = StoredVolume(store, "VoiceVolume");
-  SubstractionsStyle = StoredInt(store, "SubstractionsStyle");
-  DivisionStyle = StoredInt(store, "DivisionStyle");
+  SubstractionsStyle = StoredStyle(store, "SubstractionsStyle");
+  DivisionStyle = StoredStyle(store, "DivisionStyle");
 }
 
 void GameSettings::SaveSettings() {

@@ -13,8 +13,8 @@ namespace sprout {
 
 struct GameSettings {
   // Loads the four stored values, each with its default (0.7, 0.7, 0, 0) when absent. A stored
-  // value of another type gives the default and a stored volume is held to 0..1 (nan and inf:
-  // the default), with a log line for each.
+  // value of another type gives the default, a stored volume is held to 0..1 (nan and inf: the
+  // default) and a style other than 0 or 1 reads as 0, with a log line for each.
   static void ReadSettings();
   // Writes the four stored values to the settings store and flushes it. A value that equals its
   // default and has no key yet is left out, so saving unchanged defaults writes nothing.

@@ -10,6 +10,10 @@ namespace {
 
 constexpr std::string_view kPrefix = "progress.";
 
+// A copy of the settings file kept aside while it could not be read holds counts that the ones
+// counted since come on top of.
+[[maybe_unused]] const bool kCounted = (CountKeysStartingWith(std::string(kPrefix)), true);
+
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -30,7 +34,12 @@ int Progress::Finished(std::string_view key) {
 }
 
 void Progress::AddFinished(std::string_view key) {
-  Prefs().SetInt(key, Finished(key) + 1);
+  // Added at the write to what the file holds then, so another game on the same folder loses
+  // nothing; a count held below zero by a hand-edited file starts again from none.
+  if (Prefs().GetInt(key, 0) < 0)
+    Prefs().SetInt(key, 1);
+  else
+    Prefs().AddInt(key, 1);
   Prefs().Flush();
 }
 

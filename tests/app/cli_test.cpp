@@ -134,6 +134,10 @@ TEST_F(CliTest, WithoutAWindowTheDemoTourPlaysHeadless) {
       {"env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:4321 ASAN_OPTIONS=detect_leaks=0",
        "demo: playing headless ("},
   };
+  // A tour shown to a parent leaves the child's progress and settings as they were.
+  const std::string settings =
+      "# sprout settings 1\nEffectsVolume float 0.25\nprogress.Add_level1 int 4\n";
+  std::ofstream(dir / "config" / "settings.txt") << settings;
   for (const Case& c : cases) {
     display = c.display;
     const fs::path folder = dir / "tour";
@@ -148,6 +152,11 @@ TEST_F(CliTest, WithoutAWindowTheDemoTourPlaysHeadless) {
     std::stringstream log;
     log << std::ifstream(folder / "log.txt").rdbuf();
     EXPECT_NE(log.str().find(c.why), std::string::npos) << c.display << ": " << log.str();
+    std::stringstream after;
+    after << std::ifstream(dir / "config" / "settings.txt").rdbuf();
+    EXPECT_EQ(after.str(), settings) << c.display;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "config"), fs::directory_iterator()), 1)
+        << c.display;
   }
 }
 

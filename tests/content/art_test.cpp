@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "content/art_work.h"
 #include "content/asset_paths.h"
@@ -286,6 +290,72 @@ TEST_F(ArtMaking, ADrawingIsMadeMeanwhileOrAtTheFirstUseOfItsTexels) {
     EXPECT_EQ(counting_->rasterised, 1);
     EXPECT_EQ(kept(), 1);
   }
+}
+
+// Each new screen size makes every drawing afresh: the folder keeps within its bound by
+// dropping the drawings used least recently (a drawing read back counts as used).
+TEST_F(ArtMaking, TheCacheFolderKeepsWithinItsBoundDroppingTheLeastRecentlyUsed) {
+  const std::uintmax_t one = 12 + 40 * 20 * 4;  // a 40x20 drawing and its header
+  SetArtCacheBound(3 * one + 100);
+  SetArtWorkers(2);
+  auto make = [&](int w) {
+    ASSERT_TRUE(ArtTexture("dot", w, 20));
+    FinishArtWork();
+    ClearArtCache();  // as a new start
+    // File times are kept to a few milliseconds: one step at a time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  };
+  auto keptSizes = [&] {
+    std::string sizes;
+    std::uintmax_t total = 0;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(cache_ / "sprout" / "art")) {
+      names.push_back(e.path().filename().string());
+      total += e.file_size();
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& n : names) sizes += n.substr(4, n.find('-', 4) - 4) + " ";
+    EXPECT_LE(total, 3 * one + 100);
+    return sizes;
+  };
+  make(40);
+  make(39);
+  make(38);
+  EXPECT_EQ(keptSizes(), "38x20 39x20 40x20 ");
+  counting_->rasterised = 0;
+  make(40);  // read back: now the most recently used
+  make(37);
+  EXPECT_EQ(keptSizes(), "37x20 38x20 40x20 ");
+  make(36);
+  EXPECT_EQ(keptSizes(), "36x20 37x20 40x20 ");
+  EXPECT_EQ(counting_->rasterised, 2);
+  SetArtCacheBound(kArtCacheBound);
+}
+
+// No screen is larger than 8K (7680x4320): a drawing asked larger, by both sides or by one side
+// and its aspect, is a wrong unit somewhere and is refused before anything is made.
+TEST_F(ArtMaking, ADrawingLargerThanAnyScreenIsRefused) {
+  SetArtWorkers(0);
+  std::ofstream(dir_ / "art" / "wide.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+         "<rect width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>";
+  const struct {
+    const char* name;
+    int w, h;
+  } cases[] = {{"dot", 8000, 8000},
+               {"dot", 16384, 16384},
+               {"wide", 0, 4096},
+               {"dot", 9000, 10},
+               {"wide", 0, 4200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+    Log::TakeRecent();
+    EXPECT_FALSE(ArtTexture(c.name, c.w, c.h));
+    EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  }
+  EXPECT_TRUE(ArtTexture("wide", 0, 2160));  // 4320x2160 fits a screen
+  FinishArtWork();
+  EXPECT_EQ(kept(), 0);
 }
 
 TEST_F(ArtMaking, ADrawingDroppedBeforeItIsMadeIsNeverMade) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/log.h"
@@ -93,6 +94,21 @@ TEST_F(SpeechTest, ATextWithoutSoundGivesSilenceAndOneLine) {
   EXPECT_FALSE(speech.Say("   "));
   EXPECT_EQ(SpeechLines(), 1);
   EXPECT_FALSE(speech.unavailable());
+}
+
+TEST_F(SpeechTest, AFolderThatCannotBeWrittenIsReportedOnceAndTheClipsStillPlay) {
+  fs::create_directories(folder);
+  std::ofstream(folder / "blocker") << "a file where the folder should be";
+  const std::string unwritable[] = {(folder / "blocker" / "speech").string(),
+                                    "/proc/sprout-no-speech-here"};
+  for (const std::string& where : unwritable) {
+    SCOPED_TRACE(where);
+    Speech speech(where);
+    Log::TakeRecent();
+    for (const char* word : {"cat", "dog", "sun", "cat"}) EXPECT_TRUE(speech.Say(word)) << word;
+    EXPECT_EQ(speech.synthesised(), 3);
+    EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  }
 }
 
 TEST_F(SpeechTest, WithoutAFolderClipsAreOnlyKeptInMemory) {

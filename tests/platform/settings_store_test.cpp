@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -244,7 +246,7 @@ class RecordingOps : public SettingsFileOps {
  public:
   explicit RecordingOps(fs::path d) : dir_(std::move(d)) {}
   std::vector<std::string> calls;
-  std::string failAt;
+  std::string failAt, failAlso;  // the calls that fail
   int failErrno = EIO;
   std::function<void()> beforeEach;
 
@@ -281,6 +283,9 @@ class RecordingOps : public SettingsFileOps {
   int Unlink(const char* path) override {
     return Fails("unlink " + Role(path)) ? -1 : SettingsFileOps::Unlink(path);
   }
+  int Flock(int fd, int operation) override {
+    return Fails("flock " + roles_[fd]) ? -1 : SettingsFileOps::Flock(fd, operation);
+  }
 
  private:
   std::string Role(const fs::path& p) const {
@@ -294,7 +299,7 @@ class RecordingOps : public SettingsFileOps {
   bool Fails(const std::string& call) {
     calls.push_back(call);
     if (beforeEach) beforeEach();
-    if (call != failAt) return false;
+    if (call != failAt && call != failAlso) return false;
     errno = failErrno;
     return true;
   }
@@ -321,10 +326,13 @@ TEST_F(SettingsStoreTest, AWriteGoesThroughASyncedTemporaryFileAndASyncedFolder)
   };
   s.SetInt("DivisionStyle", 1);
   ASSERT_TRUE(s.Flush());
-  EXPECT_EQ(ops.calls,
-            (std::vector<std::string>{"open tmp", "write tmp", "fsync tmp", "close tmp",
-                                      "rename tmp file", "open dir", "fsync dir", "close dir"}));
-  EXPECT_EQ(checks, 8);
+  // Under the folder's lock the file is read again, so that what another game wrote meanwhile
+  // is kept.
+  EXPECT_EQ(ops.calls, (std::vector<std::string>{"open dir", "flock dir", "open file", "fstat file",
+                                                 "read file", "read file", "close file", "open tmp",
+                                                 "write tmp", "fsync tmp", "close tmp",
+                                                 "rename tmp file", "fsync dir", "close dir"}));
+  EXPECT_EQ(checks, 14);
   EXPECT_EQ(ReadText(dir / "settings.txt"), kNew);
   EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
 }
@@ -334,8 +342,8 @@ TEST_F(SettingsStoreTest, AWriteThatFailsAtAnyStepLeavesTheOldFileOrTheNewOneWho
     const char* step;
     const char* left;  // what settings.txt holds afterwards
   } cases[] = {
-      {"open tmp", kOld},        {"write tmp", kOld}, {"fsync tmp", kOld}, {"close tmp", kOld},
-      {"rename tmp file", kOld}, {"open dir", kNew},  {"fsync dir", kNew},
+      {"open dir", kOld},  {"flock dir", kOld}, {"open tmp", kOld},        {"write tmp", kOld},
+      {"fsync tmp", kOld}, {"close tmp", kOld}, {"rename tmp file", kOld}, {"fsync dir", kNew},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
@@ -417,8 +425,32 @@ TEST_F(SettingsStoreTest, AnUnreadableFileIsLeftInPlaceUntilAValueChanges) {
   ASSERT_EQ(names.size(), 2u);
   EXPECT_TRUE(names[1].starts_with("settings.txt.unreadable-")) << names[1];
   EXPECT_EQ(ReadText(dir / names[1]), kNew);
-  EXPECT_EQ(SettingsStore::Open(dir).GetFloat("VoiceVolume", 0), 0.2f);
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  // An opening that can read the kept file takes its values back.
+  SettingsStore later = SettingsStore::Open(dir);
+  EXPECT_EQ(later.GetFloat("VoiceVolume", 0), 0.2f);
+  EXPECT_EQ(later.GetInt("DivisionStyle", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, OnceItsFileIsWrittenTheStoreNoLongerTreatsItAsUnreadable) {
+  WriteText(dir / "settings.txt", kOld);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  ops.failAt.clear();  // the fault passes
+  s.SetInt("DivisionStyle", 1);
+  ASSERT_TRUE(s.Flush());
+  const auto afterFirst = Entries();
+  Log::TakeRecent();
+
+  s.SetFloat("VoiceVolume", 0.2f);
+  ASSERT_TRUE(s.Flush());
+  EXPECT_EQ(Entries(), afterFirst) << "the file just written is not set aside again";
+  EXPECT_TRUE(Log::TakeRecent().empty());
+  SettingsStore again = SettingsStore::Open(dir);
+  EXPECT_EQ(again.GetInt("DivisionStyle", 0), 1);
+  EXPECT_EQ(again.GetFloat("VoiceVolume", 0), 0.2f);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
@@ -427,7 +459,7 @@ TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
   ops.failAt = "open file";
   ops.failErrno = EACCES;
   SettingsStore s = SettingsStore::Open(dir, &ops);
-  ops.failAt = "rename file unreadable";
+  ops.failAlso = "rename file unreadable";
   Log::TakeRecent();
   s.SetInt("DivisionStyle", 1);
   EXPECT_FALSE(s.Flush());
@@ -435,6 +467,188 @@ TEST_F(SettingsStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsNotReplaced) {
   EXPECT_EQ(ReadText(dir / "settings.txt"), kOld);
   EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
   EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, TwoStoresOnOneFolderKeepEachOthersChanges) {
+  WriteText(dir / "settings.txt", kOld);
+  SettingsStore sums = SettingsStore::Open(dir);
+  SettingsStore subtractions = SettingsStore::Open(dir);
+  sums.SetInt("progress.Add_level1", 30);
+  sums.AddInt("progress.Both", 2);
+  ASSERT_TRUE(sums.Flush());
+  subtractions.SetInt("progress.Sub_level1", 30);
+  subtractions.AddInt("progress.Both", 3);
+  subtractions.DeleteKey("EffectsVolume");
+  ASSERT_TRUE(subtractions.Flush());
+  // The later writer now sees what the other one wrote.
+  EXPECT_EQ(subtractions.GetInt("progress.Add_level1"), 30);
+  sums.SetInt("DivisionStyle", 1);
+  ASSERT_TRUE(sums.Flush());
+
+  SettingsStore after = SettingsStore::Open(dir);
+  EXPECT_EQ(after.GetInt("progress.Add_level1"), 30);
+  EXPECT_EQ(after.GetInt("progress.Sub_level1"), 30);
+  EXPECT_EQ(after.GetInt("progress.Both"), 5);
+  EXPECT_EQ(after.GetInt("DivisionStyle"), 1);
+  EXPECT_FALSE(after.HasKey("EffectsVolume")) << "a key deleted by one is not brought back";
+}
+
+// Two games that finish exercises at the same moments: each write reads the file again under
+// the folder's lock, so no count of either is lost.
+TEST_F(SettingsStoreTest, TwoProcessesCountingAtOnceLoseNothing) {
+  constexpr int kEach = 30;
+  auto count = [&](const char* own) {
+    SettingsStore s = SettingsStore::Open(dir);
+    for (int i = 0; i < kEach; ++i) {
+      s.AddInt(own, 1);
+      s.AddInt("progress.Both", 1);
+      if (!s.Flush()) return false;
+    }
+    return true;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(count("progress.Sub_level1") ? 0 : 1);
+  EXPECT_TRUE(count("progress.Add_level1"));
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  SettingsStore after = SettingsStore::Open(dir);
+  EXPECT_EQ(after.GetInt("progress.Add_level1"), kEach);
+  EXPECT_EQ(after.GetInt("progress.Sub_level1"), kEach);
+  EXPECT_EQ(after.GetInt("progress.Both"), 2 * kEach);
+}
+
+TEST_F(SettingsStoreTest, CountsStopAtTheLargestNumberAndTheSmallest) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int stored, add, expected;
+  } cases[] = {
+      {kMax, 1, kMax}, {kMax - 1, 5, kMax}, {kMin, -1, kMin}, {2, 3, 5}, {kMax, -1, kMax - 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    {
+      SettingsStore s = SettingsStore::Open(dir);
+      s.SetInt("count", c.stored);
+      ASSERT_TRUE(s.Flush());
+    }
+    SettingsStore s = SettingsStore::Open(dir);
+    s.AddInt("count", c.add);
+    EXPECT_EQ(s.GetInt("count"), c.expected);
+    EXPECT_TRUE(s.Flush());
+    EXPECT_EQ(SettingsStore::Open(dir).GetInt("count"), c.expected);
+  }
+}
+
+TEST_F(SettingsStoreTest, AFileUnreadableAtTheStartIsReadAgainWhenAValueIsSaved) {
+  const char* text = "# sprout settings 1\nEffectsVolume float 0.5\nprogress.Add_level1 int 25\n";
+  WriteText(dir / "settings.txt", text);
+  RecordingOps ops(dir);
+  ops.failAt = "open file";
+  ops.failErrno = EACCES;
+  SettingsStore s = SettingsStore::Open(dir, &ops);
+  EXPECT_EQ(s.GetInt("progress.Add_level1"), 0);
+  ops.failAt.clear();  // the fault passes before the first exercise is finished
+  s.AddInt("progress.Add_level1", 1);
+  ASSERT_TRUE(s.Flush());
+  EXPECT_EQ(s.GetInt("progress.Add_level1"), 26) << "the stars come back";
+  EXPECT_EQ(s.GetFloat("EffectsVolume"), 0.5f);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+  EXPECT_EQ(SettingsStore::Open(dir).GetInt("progress.Add_level1"), 26);
+}
+
+// A file that could not be read when a value had to be saved is kept aside; once it can be
+// read, its values come back: its counts add to the ones counted since, its other values fill
+// in what the newer file does not hold. It is taken back once only.
+TEST_F(SettingsStoreTest, AFileKeptAsideUnreadableIsTakenBackWhenItCanBeRead) {
+  CountKeysStartingWith("progress.");
+  const char* text =
+      "# sprout settings 1\nDivisionStyle int 1\nEffectsVolume float 0.5\n"
+      "progress.Add_level1 int 25\nprogress.Sub_level1 int 3\n";
+  WriteText(dir / "settings.txt", text);
+  {
+    RecordingOps ops(dir);
+    ops.failAt = "open file";
+    ops.failErrno = EACCES;
+    SettingsStore s = SettingsStore::Open(dir, &ops);
+    s.AddInt("progress.Add_level1", 1);
+    s.SetInt("DivisionStyle", 0);  // a newer choice
+    ASSERT_TRUE(s.Flush());
+  }
+  ASSERT_EQ(Entries().size(), 2u);
+  Log::TakeRecent();
+
+  SettingsStore s = SettingsStore::Open(dir);
+  EXPECT_EQ(s.GetInt("progress.Add_level1"), 26);
+  EXPECT_EQ(s.GetInt("progress.Sub_level1"), 3);
+  EXPECT_EQ(s.GetFloat("EffectsVolume"), 0.5f);
+  EXPECT_EQ(s.GetInt("DivisionStyle", 7), 0);
+  EXPECT_EQ(Log::TakeRecent().size(), 1u);
+  ASSERT_TRUE(s.Flush());
+  for (int again = 0; again < 2; ++again) {
+    SettingsStore later = SettingsStore::Open(dir);
+    EXPECT_EQ(later.GetInt("progress.Add_level1"), 26);
+    EXPECT_EQ(later.GetInt("progress.Sub_level1"), 3);
+    EXPECT_FALSE(later.dirty());
+  }
+  for (const std::string& name : Entries())
+    EXPECT_FALSE(name.starts_with("settings.txt.unreadable-")) << name;
+  EXPECT_EQ(Entries().size(), 2u) << "the copy is kept under another name, not removed";
+}
+
+TEST_F(SettingsStoreTest, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextOpen) {
+  WriteText(dir / "settings.txt", kOld);
+  WriteText(dir / "settings.txt.tmp-4242", "# sprout settings 1\nhalf a fi");
+  WriteText(dir / "settings.txt.tmp-1", "");
+  {
+    // Not while another game holds the lock: that one may be writing it right now.
+    const int held = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    SettingsStore::Open(dir);
+    EXPECT_EQ(Entries().size(), 3u);
+    ::close(held);
+  }
+  SettingsStore s = SettingsStore::Open(dir);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.txt"});
+  EXPECT_EQ(s.GetInt("DivisionStyle", 7), 0);
+  EXPECT_EQ(ReadText(dir / "settings.txt"), kOld);
+}
+
+TEST_F(SettingsStoreTest, AValueOfAnotherTypeIsKeptInACopyBeforeItIsReplaced) {
+  const char* text = "# sprout settings 1\nEffectsVolume int 1\nVoiceVolume float 0.3\n";
+  WriteText(dir / "settings.txt", text);
+  SettingsStore s = SettingsStore::Open(dir);
+  s.SetFloat("VoiceVolume", 0.4f);  // the same type: no copy for this one
+  ASSERT_TRUE(s.Flush());
+  EXPECT_TRUE(KeptFiles().empty());
+  s.SetFloat("EffectsVolume", 0.7f);
+  ASSERT_TRUE(s.Flush());
+  auto kept = KeptFiles();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(ReadText(kept[0]).find("EffectsVolume int 1\n"), std::string::npos);
+  EXPECT_EQ(SettingsStore::Open(dir).GetFloat("EffectsVolume"), 0.7f);
+  EXPECT_EQ(Log::TakeRecent().size(), 1u);
+}
+
+TEST_F(SettingsStoreTest, TheLogShowsTheFilesBytesEscaped) {
+  const std::string hostile[] = {
+      std::string("EffectsVolume float \x1b[2J\x1b]0;owned\a", 34),
+      std::string("EffectsVolume float 0.5\0", 24),
+      std::string("EffectsVolume \x9b"
+                  "31m 1"),
+  };
+  for (const std::string& line : hostile) {
+    SCOPED_TRACE(::testing::PrintToString(line));
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e);
+    WriteText(dir / "settings.txt", "# sprout settings 1\n" + line + "\n");
+    Log::TakeRecent();
+    SettingsStore::Open(dir);
+    auto log = Log::TakeRecent();
+    ASSERT_EQ(log.size(), 1u);
+    for (unsigned char c : log[0]) EXPECT_TRUE(c >= 0x20 && c < 0x7f) << log[0];
+    EXPECT_NE(log[0].find("\\x"), std::string::npos) << log[0];
+  }
 }
 
 // Writes a settings text into the pipe after a long while unless told to stop: a store that

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -87,6 +89,27 @@ TEST_F(GameSettingsTest, SavedValuesComeBackExactlyInTheNextProcess) {
   EXPECT_EQ(GameSettings::DivisionStyle, 1);
 }
 
+TEST_F(GameSettingsTest, AValueSetBackToItsDefaultIsSavedToo) {
+  GameSettings::EffectsVolume = 0.3f;
+  GameSettings::VoiceVolume = 0.4f;
+  GameSettings::SubstractionsStyle = 1;
+  GameSettings::DivisionStyle = 1;
+  GameSettings::SaveSettings();
+  // A parent moves every choice back to where it started.
+  GameSettings::SetEffectsVolume(0.7f);
+  GameSettings::SetVoiceVolume(0.7f);
+  GameSettings::SubstractionsStyle = 0;
+  GameSettings::DivisionStyle = 0;
+  GameSettings::SaveSettings();
+
+  SetPrefsDirectory(dir);  // as a new process would open it
+  GameSettings::ReadSettings();
+  EXPECT_EQ(GameSettings::EffectsVolume, 0.7f);
+  EXPECT_EQ(GameSettings::VoiceVolume, 0.7f);
+  EXPECT_EQ(GameSettings::SubstractionsStyle, 0);
+  EXPECT_EQ(GameSettings::DivisionStyle, 0);
+}
+
 TEST_F(GameSettingsTest, StoredVolumesAreHeldToZeroToOneAndNonNumbersGiveTheDefault) {
   struct Case {
     const char* line;
@@ -118,6 +141,54 @@ TEST_F(GameSettingsTest, StoredVolumesAreHeldToZeroToOneAndNonNumbersGiveTheDefa
       }
     }
   }
+}
+
+TEST_F(GameSettingsTest, StoredStylesOutsideZeroAndOneReadAsZeroWithAWarning) {
+  struct Case {
+    const char* line;
+    int style;
+    bool logged;
+  } cases[] = {
+      {"DivisionStyle int -1", 0, true},      {"DivisionStyle int 2", 0, true},
+      {"DivisionStyle int 1", 1, false},      {"DivisionStyle int 0", 0, false},
+      {"SubstractionsStyle int 7", 0, true},  {"SubstractionsStyle int -2147483648", 0, true},
+      {"SubstractionsStyle int 1", 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::ofstream(dir / "settings.txt") << "# sprout settings 1\n" << c.line << "\n";
+    SetPrefsDirectory(dir);
+    Log::TakeRecent();
+    GameSettings::ReadSettings();
+    const bool division = std::string(c.line).starts_with("Division");
+    EXPECT_EQ(division ? GameSettings::DivisionStyle : GameSettings::SubstractionsStyle, c.style);
+    auto log = Log::TakeRecent();
+    ASSERT_EQ(log.size(), c.logged ? 1u : 0u);
+    if (c.logged) {
+      EXPECT_NE(log[0].find(division ? "DivisionStyle" : "SubstractionsStyle"), std::string::npos)
+          << log[0];
+    }
+  }
+}
+
+// A value of the wrong type gives way to the game's value at the next save, but the file as it
+// was is kept beside it for whoever edited it.
+TEST_F(GameSettingsTest, AWronglyTypedValueReplacedAtTheNextSaveIsKeptInACopy) {
+  const std::string text = "# sprout settings 1\nEffectsVolume int 1\nVoiceVolume float 0.25\n";
+  std::ofstream(dir / "settings.txt") << text;
+  SetPrefsDirectory(dir);
+  GameSettings::ReadSettings();
+  GameSettings::DivisionStyle = 1;
+  GameSettings::SaveSettings();
+  std::vector<fs::path> copies;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename() != "settings.txt") copies.push_back(e.path());
+  ASSERT_EQ(copies.size(), 1u);
+  std::ifstream in(copies[0]);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+  SettingsStore now = SettingsStore::Open(dir);
+  EXPECT_EQ(now.GetInt("DivisionStyle"), 1);
+  EXPECT_EQ(now.GetFloat("VoiceVolume"), 0.25f);
 }
 
 TEST_F(GameSettingsTest, AWrongStoredValueIsReportedOncePerOpeningOfTheFile) {

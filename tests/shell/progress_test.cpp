@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "autoplay/scene_fixture.h"
@@ -32,6 +34,27 @@ TEST(Progress, KeysNameTheSceneAndTheModeValues) {
                {"LetterTracing_a", 1, 0, "progress.LetterTracing.1.0"},
                {"EnglishWordCompose", 0, 1, "progress.EnglishWordCompose.0.1"}};
   for (const auto& c : cases) EXPECT_EQ(Progress::Key(c.scene, c.v1, c.v2), c.key) << c.scene;
+}
+
+// A count as large as the file can hold stays there: one more never wraps round to none.
+TEST(Progress, ACountAtItsLargestStaysThere) {
+  const auto dir = std::filesystem::temp_directory_path() / "sprout-progress-largest";
+  std::filesystem::create_directories(dir);
+  const struct {
+    const char* stored;
+    int finished;
+  } cases[] = {{"2147483647", 2147483647}, {"2147483646", 2147483647}, {"-5", 1}, {"24", 25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::ofstream(dir / "settings.txt")
+        << "# sprout settings 1\nprogress.Add_level1 int " << c.stored << "\n";
+    SetPrefsDirectory(dir);
+    Progress::AddFinished("progress.Add_level1");
+    EXPECT_EQ(Progress::Finished("progress.Add_level1"), c.finished);
+    EXPECT_EQ(SettingsStore::Open(dir).GetInt("progress.Add_level1"), c.finished);
+  }
+  SetPrefsDirectory({});
+  std::filesystem::remove_all(dir);
 }
 
 class ProgressInPlay : public testing::SceneTest {
