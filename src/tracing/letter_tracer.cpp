@@ -227,14 +227,17 @@ Sequence LetterTracer::MoveDragTo(Vec3 position) {
   DragReady = false;
   if (!drag) co_return;
   Ref<Transform> handle = &drag->transform();
-  co_await ScaleAnimation(handle, dragLocalScale, {0, 0, 0}, kHandleScaleTime);
+  // A hidden handle (a new letter) has nothing to shrink: it appears at once.
+  if (drag->gameObject().activeSelf())
+    co_await ScaleAnimation(handle, dragLocalScale, {0, 0, 0}, kHandleScaleTime);
   if (!drag) co_return;
   drag->gameObject().SetActive(false);
   drag->transform().SetPosition(position);
   drag->gameObject().SetActive(true);
   drag->PressEffectPlay();
-  co_await ScaleAnimation(handle, {0, 0, 0}, dragLocalScale, kHandleScaleTime);
+  // A press counts from the moment the handle shows, while it grows.
   DragReady = true;
+  co_await ScaleAnimation(handle, {0, 0, 0}, dragLocalScale, kHandleScaleTime);
 }
 
 void LetterTracer::Paint(Vec3 world) {
@@ -245,6 +248,9 @@ void LetterTracer::Update() {
   // A clip made after the letter was shown (the first letter of a fresh cache) is said then.
   if (speechPending_ && letter && letter->EnglishLetter && letter->EnglishLetter->audioClip)
     SpeakLetter(*letter, 0);
+  // A lift is seen in every state: a finger lifted while the handle moves on, or once the
+  // letter is done, lets the handle go for good.
+  if (Utils::InputUp(touch)) dragging = false;
   if (!DragReady || !drag) return;
   mousePos = Utils::InputPosition(touch).xy();
   Touch pressed;
@@ -277,7 +283,6 @@ void LetterTracer::Update() {
       IncrementSection();
     }
   }
-  if (Utils::InputUp(touch)) dragging = false;
 }
 
 int LetterTracer::SnapToCurve(Vec2 finger) const {

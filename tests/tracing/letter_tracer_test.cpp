@@ -207,3 +207,53 @@ TEST_F(TracerTest, NavigationWrapsAroundTheLetterList) {
 
 }  // namespace
 }  // namespace sprout
+
+namespace sprout {
+namespace {
+
+using testing::TracerTest;
+
+// A finger lifted while the handle moves on to the next stroke is let go: a later press that
+// begins off the handle (the mouse is always finger 0) never pulls it.
+TEST_F(TracerTest, AFingerLiftedWhileTheHandleMovesOnIsLetGo) {
+  TraceStroke(false);
+  ASSERT_EQ(tracer->currentSectionIndex, 1);
+  ASSERT_FALSE(tracer->DragReady);
+  Up();
+  WaitForHandle();
+  EXPECT_FALSE(tracer->dragging);
+  Down(Point(0) + Vec3{1, -0.5f, 0});  // well off the handle
+  for (int i = 1; i <= 4; ++i) Move(Point(i));
+  EXPECT_EQ(tracer->curvePosition, 0);
+  Up();
+}
+
+// The handle takes a press as soon as it is shown, while it is still growing: at a new letter
+// and at the next stroke alike.
+TEST_F(TracerTest, TheHandleTakesAPressWhileItGrows) {
+  for (const bool nextStroke : {false, true}) {
+    SCOPED_TRACE(nextStroke ? "the next stroke" : "a new letter");
+    tracer->Restart();
+    if (nextStroke) {
+      WaitForHandle();
+      TraceStroke();
+    }
+    const int stroke = tracer->currentSectionIndex;
+    Transform& h = tracer->drag->transform();
+    auto growing = [&] {
+      return h.gameObject().activeSelf() && h.localScale().x > 0 &&
+             h.localScale().x < tracer->dragLocalScale.x &&
+             Distance(h.position(), tracer->curve->GetCurvePointWorldPosition(0)) < 1e-4f;
+    };
+    for (int i = 0; i < 30 && !growing(); ++i) Frames(1);
+    ASSERT_TRUE(growing());
+    Down(Handle());
+    for (int i = 1; i <= 3; ++i) Move(Point(i));
+    EXPECT_EQ(tracer->currentSectionIndex, stroke);
+    EXPECT_EQ(tracer->curvePosition, 3);
+    Up();
+  }
+}
+
+}  // namespace
+}  // namespace sprout

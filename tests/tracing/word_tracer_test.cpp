@@ -182,6 +182,36 @@ TEST_F(WordTracerTest, TheLastStrokeOfALetterLeadsToTheNextLetterAndItsMask) {
   EXPECT_EQ(tracer->currentMask.get(), tracer->masks[2].get());
 }
 
+// A finger lifted while the handle moves on to the next letter is let go: a later press that
+// begins off the handle never pulls it.
+TEST_F(WordTracerTest, AFingerLiftedWhileTheHandleMovesOnIsLetGo) {
+  Build({"abc"});
+  engine.input().FingerDown(0, Screen(tracer->drag->transform().position()));
+  Frames(2);
+  for (int i = 0; i < 40 && tracer->currentSectionIndex == 0; ++i) {
+    const int next = std::min(tracer->curvePosition + 1, tracer->curve->PointCount() - 1);
+    engine.input().FingerMove(0, Screen(tracer->curve->GetCurvePointWorldPosition(next)));
+    Frames(1);
+  }
+  ASSERT_EQ(tracer->currentSectionIndex, 1);
+  ASSERT_FALSE(tracer->DragReady);
+  engine.input().FingerUp(0);
+  Frames(1);
+  for (int i = 0; i < 30 && !tracer->DragReady; ++i) Frames(1);
+  ASSERT_TRUE(tracer->DragReady);
+  EXPECT_FALSE(tracer->dragging);
+  const Vec3 start = tracer->curve->GetCurvePointWorldPosition(0);
+  engine.input().FingerDown(0, Screen(start + Vec3{0, 0.6f, 0}));  // above the handle
+  Frames(1);
+  for (int i = 1; i <= 3; ++i) {
+    engine.input().FingerMove(0, Screen(tracer->curve->GetCurvePointWorldPosition(i)));
+    Frames(1);
+  }
+  EXPECT_EQ(tracer->curvePosition, 0);
+  engine.input().FingerUp(0);
+  Frames(1);
+}
+
 TEST_F(WordTracerTest, AFinishedWordHidesEveryGuideAndIsNotDemonstrated) {
   Build({"abc"});
   for (int s = 0; s < 3; ++s) TraceStroke();
