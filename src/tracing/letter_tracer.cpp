@@ -272,6 +272,12 @@ void LetterTracer::Update() {
     const Vec3 target = curve->GetCurvePointWorldPosition(curvePosition);
     Transform& h = drag->transform();
     h.SetPosition(Lerp(h.position(), target, Time::deltaTime() * kFollow));
+    // The points passed on the way collect their stars and are painted: a quick finger leaves
+    // no gap in the fill.
+    for (int p = previous + 1; p < curvePosition; ++p) {
+      CheckStar(currentSectionIndex, p, &StarCurveScaleAnimation);
+      Paint(curve->GetCurvePointWorldPosition(p));
+    }
     CheckStar(currentSectionIndex, curvePosition, &StarCurveScaleAnimation);
     Paint(h.position());
     Paint(target);
@@ -287,14 +293,24 @@ void LetterTracer::Update() {
 
 int LetterTracer::SnapToCurve(Vec2 finger) const {
   if (!curve) return curvePosition;
-  const int n = curve->PointCount();
-  if (curvePosition >= n - 1) return curvePosition;
-  const Vec3 current = curve->GetCurvePointWorldPosition(curvePosition);
-  const Vec3 next = curve->GetCurvePointWorldPosition(curvePosition + 1);
   const Vec3 at(finger, 0);
-  const float along = Dot((next - current).Normalized(), (at - current).Normalized());
-  if (Distance(at, next) < SnappingDistance && along > kMinDot) return curvePosition + 1;
-  return curvePosition;
+  // The finger's nearest point among those ahead that lie within reach of it, the reach ending
+  // where the stroke first leaves it (so a loop coming back near the finger is not cut across).
+  int best = curvePosition;
+  float nearest = SnappingDistance;
+  for (int j = curvePosition + 1; j < curve->PointCount(); ++j) {
+    const float d = Distance(at, curve->GetCurvePointWorldPosition(j));
+    if (d >= SnappingDistance) break;
+    if (d < nearest) {
+      best = j;
+      nearest = d;
+    }
+  }
+  if (best == curvePosition) return curvePosition;
+  // The finger pulls that way, not sideways or back.
+  const Vec3 current = curve->GetCurvePointWorldPosition(curvePosition);
+  const Vec3 toward = curve->GetCurvePointWorldPosition(best) - current;
+  return Dot(toward.Normalized(), (at - current).Normalized()) > kMinDot ? best : curvePosition;
 }
 
 void LetterTracer::CheckStar(int sectionIndex, int position, const AnimationCurve* scale) {

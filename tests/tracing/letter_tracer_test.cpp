@@ -63,26 +63,43 @@ TEST_P(Snapping, AdvancesOnlyNearTheNextPointAndAlongTheStroke) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, Snapping,
-    ::testing::Values(SnapCase{"0.35 beyond the next point", {0.55f, 0, 0}, 1},
+    ::testing::Values(SnapCase{"0.35 beyond the next point: caught up", {0.55f, 0, 0}, 3},
                       SnapCase{"0.45 beyond the next point", {0.65f, 0, 0}, 0},
                       SnapCase{"71.6 degrees off the stroke", {0.1f, 0.3f, 0}, 1},
                       SnapCase{"80.5 degrees off the stroke", {0.05f, 0.3f, 0}, 0},
                       SnapCase{"behind the handle", {-0.1f, 0, 0}, 0}));
 
-TEST_F(TracerTest, AdvancesOnePointAFrameAtMostAndNeverBack) {
+TEST_F(TracerTest, CatchesUpWithTheFingerAtOnceAndNeverGoesBack) {
   Down(Handle());
   Frames(1);
-  // Held still 0.55 ahead: the handle catches up point by point until it has passed the finger.
+  // Held still 0.55 ahead: the handle goes to the point nearest the finger in one frame, and
+  // stays there.
   std::vector<int> seen;
   const Vec3 finger = Point(0) + Vec3{0.55f, 0, 0};
   for (int i = 0; i < 5; ++i) {
     Move(finger);
     seen.push_back(tracer->curvePosition);
   }
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 3}));
+  EXPECT_EQ(seen, (std::vector<int>{3, 3, 3, 3, 3}));
   Move(Point(0) - Vec3{0.1f, 0, 0});
   Move(Point(1));
   EXPECT_EQ(tracer->curvePosition, 3);
+}
+
+// A quick finger takes the handle over several points in one frame: a star among them is
+// collected as the handle passes it.
+TEST_F(TracerTest, AStarPassedInOneFrameIsCollectedThen) {
+  LetterTracerStar* star = Stars(0)[1];
+  star->Index = 5;  // between the points the handle jumps over
+  Down(Handle());
+  Frames(1);
+  Move(Point(3));
+  ASSERT_EQ(tracer->curvePosition, 3);
+  EXPECT_FALSE(star->isPopped());
+  Move(Point(6) - Vec3{0.05f, 0, 0});
+  ASSERT_EQ(tracer->curvePosition, 6);
+  EXPECT_TRUE(star->isPopped());
+  Up();
 }
 
 TEST_F(TracerTest, ADotIsCompletedByThePressAlone) {
