@@ -168,10 +168,11 @@ TEST_F(TracerTest, PaintsTheMaskWhereTheFingerWentAndOnlyThere) {
 TEST_F(TracerTest, CompletionHidesTheGuideCheersAndDemonstratesTwice) {
   for (int s = 0; s < 3; ++s) {
     WaitForHandle();
-    TraceStroke();
+    TraceStroke(s < 2);  // the press on the dot completes the letter in this very frame
   }
   ASSERT_TRUE(tracer->completed());
   const double done = engine.time();
+  engine.input().FingerUp(0);
   EXPECT_FALSE(tracer->Dashed->enabled());
   EXPECT_FALSE(tracer->DragReady);
   // The trail's glides, as (start, end) times after completion.
@@ -270,6 +271,40 @@ TEST_F(TracerTest, TheHandleTakesAPressWhileItGrows) {
     EXPECT_EQ(tracer->curvePosition, 3);
     Up();
   }
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+using testing::TracerTest;
+
+// On strokes of many short segments (0.05 apart, under a frame's travel) the demonstration
+// still glides at 3 units a second: what is left of a frame's step goes on past a joint.
+TEST_F(TracerTest, TheDemonstrationKeepsItsPaceOverShortSegments) {
+  for (int s = 0; s < 2; ++s) {
+    WaitForHandle();
+    TraceStroke();
+  }
+  for (LetterTracerSection* s : letter->Sections())
+    if (auto* c = s->GetComponent<SimpleBezierCurve>()) {
+      c->Resolution = 40;
+      c->CaluculateCurve();
+    }
+  WaitForHandle();
+  TraceStroke();  // the dot: the letter is done and the demonstration begins
+  ASSERT_TRUE(tracer->completed());
+  const GameObject& trail = demo->effects->gameObject();
+  ASSERT_TRUE(trail.activeSelf());
+  int frames = 0;
+  while (trail.activeSelf() && frames < 100) {
+    Frames(1);
+    ++frames;
+  }
+  // 2 units at 3 units a second: 20 frames.
+  EXPECT_NEAR(frames, 20, 1);
 }
 
 }  // namespace
