@@ -71,6 +71,7 @@ const std::vector<WordsGame>& WordsGames() {
       {"NumberTracing", 0, 0, kTracing, {WrittenRow("12")}},
       {"WordTracing", 0, 0, kTracing, {WrittenRow("cat")}},
       {"WordTracing", 2, 0, kTracing, {WrittenRow("CAT")}},
+      {"WordTracing", 0, 1, kTracing, {WrittenRow("apple")}},
       {"WordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F436"), TilesRow("dog")}},
       {"EnglishWordCompose", 0, 0, kSpelling, {ThingsRow("\U0001F431"), TilesRow("cat")}},
       {"EnglishWordCompose", 0, 1, kSpelling, {ThingsRow("\U0001F34E"), TilesRow("apple")}},

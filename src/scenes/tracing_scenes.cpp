@@ -33,6 +33,7 @@
 #include "tracing/letter_tracer_draw_mask.h"
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/letter_tracer_star.h"
+#include "tracing/stroke_guide.h"
 #include "tracing/word_tracer.h"
 #include "words/catalogue_builder.h"
 #include "words/english_letter.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/time.h"
 #include "platform/transform.h"
@@ -75,6 +74,9 @@ void SimpleBezierCurveWalker::WalkCurve() {
   isWalking = true;
   direction = Direction == SimpleBezierCurveWalkerDirection::forward ? 1 : -1;
   t = 0;
+  // On its start point at once, even with nowhere to go from there.
+  pfrom = pto = curve->GetCurvePointWorldPosition(s);
+  transform().SetPosition(pfrom);
   Step(false);
 }
 
@@ -83,15 +85,23 @@ void SimpleBezierCurveWalker::Update() {
   curvePointslength = curve->PointCount();
   if (!isWalking) return;
   const float dt = Time::deltaTime();
-  const float d = Distance(pfrom, pto);
-  // A segment of no length is left within the frame.
-  t += d > 0 ? Speed / d * dt : std::numeric_limits<float>::infinity();
-  transform().SetPosition(Lerp(pfrom, pto, std::clamp(t, 0.0f, 1.0f)));
-  if (d > 0 && AllignWithCurve) Face(dt);
-  if (t > 1) {
-    t = 0;  // the overshoot is dropped: the object is exactly at pto now
+  // The frame's step goes on past a segment's end along the next ones, so that short segments
+  // do not slow the walk; a segment of no length is passed at once.
+  float left = Speed * dt;
+  for (int passed = 0; isWalking; ++passed) {
+    const float d = Distance(pfrom, pto);
+    if (d > 0 && t + left / d <= 1) {
+      t += left / d;
+      break;
+    }
+    left = std::max(0.0f, left - (1 - t) * d);
+    if (passed > 4 * curvePointslength + 4) break;  // a curve of no length at all
+    t = 0;
     Step(true);
+    if (!isWalking) t = 1;  // stopped at the end of the segment just walked
   }
+  transform().SetPosition(Lerp(pfrom, pto, std::clamp(t, 0.0f, 1.0f)));
+  if (Distance(pfrom, pto) > 0 && AllignWithCurve) Face(dt);
 }
 
 void SimpleBezierCurveWalker::Face(float dt) {

@@ -227,14 +227,17 @@ Sequence LetterTracer::MoveDragTo(Vec3 position) {
   DragReady = false;
   if (!drag) co_return;
   Ref<Transform> handle = &drag->transform();
-  co_await ScaleAnimation(handle, dragLocalScale, {0, 0, 0}, kHandleScaleTime);
+  // A hidden handle (a new letter) has nothing to shrink: it appears at once.
+  if (drag->gameObject().activeSelf())
+    co_await ScaleAnimation(handle, dragLocalScale, {0, 0, 0}, kHandleScaleTime);
   if (!drag) co_return;
   drag->gameObject().SetActive(false);
   drag->transform().SetPosition(position);
   drag->gameObject().SetActive(true);
   drag->PressEffectPlay();
-  co_await ScaleAnimation(handle, {0, 0, 0}, dragLocalScale, kHandleScaleTime);
+  // A press counts from the moment the handle shows, while it grows.
   DragReady = true;
+  co_await ScaleAnimation(handle, {0, 0, 0}, dragLocalScale, kHandleScaleTime);
 }
 
 void LetterTracer::Paint(Vec3 world) {
@@ -245,6 +248,9 @@ void LetterTracer::Update() {
   // A clip made after the letter was shown (the first letter of a fresh cache) is said then.
   if (speechPending_ && letter && letter->EnglishLetter && letter->EnglishLetter->audioClip)
     SpeakLetter(*letter, 0);
+  // A lift is seen in every state: a finger lifted while the handle moves on, or once the
+  // letter is done, lets the handle go for good.
+  if (Utils::InputUp(touch)) dragging = false;
   if (!DragReady || !drag) return;
   mousePos = Utils::InputPosition(touch).xy();
   Touch pressed;
@@ -266,6 +272,12 @@ void LetterTracer::Update() {
     const Vec3 target = curve->GetCurvePointWorldPosition(curvePosition);
     Transform& h = drag->transform();
     h.SetPosition(Lerp(h.position(), target, Time::deltaTime() * kFollow));
+    // The points passed on the way collect their stars and are painted: a quick finger leaves
+    // no gap in the fill.
+    for (int p = previous + 1; p < curvePosition; ++p) {
+      CheckStar(currentSectionIndex, p, &StarCurveScaleAnimation);
+      Paint(curve->GetCurvePointWorldPosition(p));
+    }
     CheckStar(currentSectionIndex, curvePosition, &StarCurveScaleAnimation);
     Paint(h.position());
     Paint(target);
@@ -277,19 +289,28 @@ void LetterTracer::Update() {
       IncrementSection();
     }
   }
-  if (Utils::InputUp(touch)) dragging = false;
 }
 
 int LetterTracer::SnapToCurve(Vec2 finger) const {
   if (!curve) return curvePosition;
-  const int n = curve->PointCount();
-  if (curvePosition >= n - 1) return curvePosition;
-  const Vec3 current = curve->GetCurvePointWorldPosition(curvePosition);
-  const Vec3 next = curve->GetCurvePointWorldPosition(curvePosition + 1);
   const Vec3 at(finger, 0);
-  const float along = Dot((next - current).Normalized(), (at - current).Normalized());
-  if (Distance(at, next) < SnappingDistance && along > kMinDot) return curvePosition + 1;
-  return curvePosition;
+  // The finger's nearest point among those ahead that lie within reach of it, the reach ending
+  // where the stroke first leaves it (so a loop coming back near the finger is not cut across).
+  int best = curvePosition;
+  float nearest = SnappingDistance;
+  for (int j = curvePosition + 1; j < curve->PointCount(); ++j) {
+    const float d = Distance(at, curve->GetCurvePointWorldPosition(j));
+    if (d >= SnappingDistance) break;
+    if (d < nearest) {
+      best = j;
+      nearest = d;
+    }
+  }
+  if (best == curvePosition) return curvePosition;
+  // The finger pulls that way, not sideways or back.
+  const Vec3 current = curve->GetCurvePointWorldPosition(curvePosition);
+  const Vec3 toward = curve->GetCurvePointWorldPosition(best) - current;
+  return Dot(toward.Normalized(), (at - current).Normalized()) > kMinDot ? best : curvePosition;
 }
 
 void LetterTracer::CheckStar(int sectionIndex, int position, const AnimationCurve* scale) {

@@ -3,9 +3,11 @@
 // that the letter fills in behind the finger, collects the stars on the strokes' control
 // points, and celebrates the finished letter, after which the demonstration traces it again.
 //
-// Following the finger: the handle advances one curve point at most per frame, only when the
-// finger is near the next point (SnappingDistance) and on the stroke's side of the current one
-// (a dot product above 0.25); it never goes back.
+// Following the finger: the handle goes on to the curve point nearest the finger among the
+// points ahead that lie within SnappingDistance of it (up to where the stroke first leaves that
+// reach), when the finger pulls that way (a dot product above 0.25 with the way to that point),
+// in one frame however many points that is, so that a quick finger is followed; it never goes
+// back.
 #pragma once
 
 #include <memory>

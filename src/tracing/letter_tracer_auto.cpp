@@ -11,7 +11,14 @@ void LetterTracerAuto::Start() {
 }
 
 void LetterTracerAuto::ShowTrail(bool on) {
-  if (effects) effects->gameObject().SetActive(on);
+  if (!effects) return;
+  effects->gameObject().SetActive(on);
+  // Switched on, the trail emits from where the demonstration goes; switched off, what it
+  // left behind goes with it, so that the next stroke starts clean.
+  if (on)
+    effects->Play(true);
+  else
+    effects->Stop(true, true);
 }
 
 void LetterTracerAuto::Stop() {
@@ -39,15 +46,30 @@ Sequence LetterTracerAuto::Trace(Ref<LetterTracerLetter> letter) {
       if (curve && curve->PointCount() > 0) {
         transform().SetPosition(curve->GetCurvePointWorldPosition(0));
         ShowTrail(true);
-        for (int i = 0; curve && i + 1 < curve->PointCount(); ++i) {
-          const Vec3 p1 = curve->GetCurvePointWorldPosition(i);
-          const Vec3 p2 = curve->GetCurvePointWorldPosition(i + 1);
-          const float duration = Distance(p1, p2) / kSpeed;
-          for (float elapsed = 0; elapsed < duration;) {
-            transform().SetPosition(p1 + (p2 - p1) * (elapsed / duration));
-            elapsed += Time::deltaTime();
-            co_await NextFrame();
+        // Segment i and the way along it; what a frame's step leaves past a joint goes on
+        // along the next segment, so that short segments keep the pace.
+        int i = 0;
+        float along = 0;
+        while (curve && i + 1 < curve->PointCount()) {
+          co_await NextFrame();
+          if (!curve) break;
+          float left = kSpeed * Time::deltaTime();
+          Vec3 at = curve->GetCurvePointWorldPosition(i);
+          while (i + 1 < curve->PointCount()) {
+            const Vec3 p1 = curve->GetCurvePointWorldPosition(i);
+            const Vec3 p2 = curve->GetCurvePointWorldPosition(i + 1);
+            const float d = Distance(p1, p2);
+            if (along + left < d) {
+              along += left;
+              at = p1 + (p2 - p1) * (along / d);
+              break;
+            }
+            left -= d - along;
+            along = 0;
+            at = p2;
+            ++i;
           }
+          transform().SetPosition(at);
         }
         ShowTrail(false);
       }

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "tracing/simple_bezier_curve.h"
+#include "tracing/stroke_guide.h"
 
 namespace sprout {
 
@@ -71,15 +72,9 @@ LetterTracerLetter* BuildLetterTemplate(Engine& engine, Transform* parent, const
     }
     auto* curve = s->AddComponent<SimpleBezierCurve>();
     curve->is2D = true;
-    curve->ControlPoints = StrokeControlPoints(stroke);
-    curve->Resolution = StrokeResolution(curve->ControlPoints, kStrokePointSpacing);
-    auto place = [&](Vec3 p) { return Vec3(GlyphToTemplate(glyph, metrics, p.xy(), scale)); };
-    for (auto& c : curve->ControlPoints) {
-      c.position = place(c.position);
-      c.handleLeft = place(c.handleLeft);
-      c.handleRight = place(c.handleRight);
-    }
-    curve->CaluculateCurve();
+    StrokeGuide guide = EvenStrokeGuide(stroke, kStrokePointSpacing);
+    guide.Map([&](Vec2 p) { return GlyphToTemplate(glyph, metrics, p, scale); });
+    guide.ApplyTo(*curve);
   }
   return t;
 }

@@ -217,35 +217,4 @@ std::vector<SimpleBezierCurveControlPoint> StrokeControlPoints(const GlyphStroke
   return out;
 }
 
-std::vector<std::vector<Vec2>> GlyphCenterLines(const StrokeGlyph& glyph) {
-  std::vector<std::vector<Vec2>> out;
-  for (const GlyphStroke& s : glyph.strokes) {
-    if (s.isDot) {
-      out.push_back({s.dot});
-      continue;
-    }
-    SimpleBezierCurve curve;
-    curve.ControlPoints = StrokeControlPoints(s);
-    curve.Resolution = StrokeResolution(curve.ControlPoints, kStrokePointSpacing);
-    curve.CaluculateCurve();
-    std::vector<Vec2> line;
-    for (const auto& p : curve.CurvePoints) line.push_back(p.position.xy());
-    out.push_back(std::move(line));
-  }
-  return out;
-}
-
-int StrokeResolution(const std::vector<SimpleBezierCurveControlPoint>& points, float spacing) {
-  float longest = 0;
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    // The control polygon is never shorter than the section it bounds.
-    const auto& a = points[i];
-    const auto& b = points[i + 1];
-    longest = std::max(longest, Distance(a.position, a.handleRight) +
-                                    Distance(a.handleRight, b.handleLeft) +
-                                    Distance(b.handleLeft, b.position));
-  }
-  return std::max(4, static_cast<int>(std::ceil(longest / spacing)));
-}
-
 }  // namespace sprout

@@ -69,12 +69,8 @@ inline constexpr float kGlyphPad = 0.16f;
 // template stands on the same line and is centred across.
 Vec2 GlyphToTemplate(const StrokeGlyph& glyph, const StrokeMetrics& metrics, Vec2 p, float scale);
 
-// Guide curves come out with their curve points about this far apart, glyph units.
+// Guide curves come out with their curve points at most this far apart, glyph units.
 inline constexpr float kStrokePointSpacing = 0.04f;
-
-// The centre lines of a glyph's strokes in glyph units: exactly the curve points of the guide
-// curves a template carries (a dot is a single point).
-std::vector<std::vector<Vec2>> GlyphCenterLines(const StrokeGlyph& glyph);
 
 // Reads the language above. Lines that cannot be read are skipped, each with a message in
 // `errors` (when given) naming its line number.
@@ -85,8 +81,5 @@ StrokeFont ParseStrokeFont(std::string_view text, std::vector<std::string>* erro
 // tangent handles. Consecutive pieces share their control point. Empty for a dot.
 std::vector<SimpleBezierCurveControlPoint> StrokeControlPoints(const GlyphStroke& stroke,
                                                                float maxLine = 0.3f);
-// The resolution that keeps the curve points of the longest section at most `spacing` apart
-// (at least 4).
-int StrokeResolution(const std::vector<SimpleBezierCurveControlPoint>& points, float spacing);
 
 }  // namespace sprout

@@ -109,10 +109,11 @@ TEST_F(LettersMenu, ABalloonForEveryGameWhoseSceneExistsAndThePageOnlyWithOne) {
   RegisterEveryGame();
   OpenIntro();
   const std::vector<Choice> expected = {
-      {"LetterTracing", 0, 0},      {"LetterTracing", 1, 0},      {"NumberTracing", 0, 0},
-      {"WordTracing", 0, 0},        {"WordTracing", 2, 0},        {"WordCompose", 0, 0},
-      {"EnglishWordCompose", 0, 0}, {"EnglishWordCompose", 0, 1}, {"WordGuess", 0, 0},
-      {"LetterGuess", 0, 0},        {"LetterGuess", 1, 0},        {"NumberGuess", 0, 0}};
+      {"LetterTracing", 0, 0}, {"LetterTracing", 1, 0},      {"NumberTracing", 0, 0},
+      {"WordTracing", 0, 0},   {"WordTracing", 2, 0},        {"WordTracing", 0, 1},
+      {"WordCompose", 0, 0},   {"EnglishWordCompose", 0, 0}, {"EnglishWordCompose", 0, 1},
+      {"WordGuess", 0, 0},     {"LetterGuess", 0, 0},        {"LetterGuess", 1, 0},
+      {"NumberGuess", 0, 0}};
   EXPECT_EQ(Balloons(), expected);
 }
 
@@ -120,7 +121,7 @@ TEST_F(LettersMenu, EachBalloonIsReachedByTapsAndHandsOverItsCaseAndList) {
   RegisterEveryGame();
   OpenIntro();
   const std::vector<Choice> balloons = Balloons();
-  ASSERT_EQ(balloons.size(), 12u);
+  ASSERT_EQ(balloons.size(), 13u);
   for (const auto& [scene, v1, v2] : balloons) {
     SCOPED_TRACE(scene + " " + std::to_string(v1) + " " + std::to_string(v2));
     OpenIntro();

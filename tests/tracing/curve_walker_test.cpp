@@ -224,12 +224,32 @@ TEST_F(WalkerTest, AStartIndexPastTheEndStartsOnTheLastPoint) {
   EXPECT_GT(Distance(walker->transform().position(), Point(19)), 0);
 }
 
-TEST_F(WalkerTest, OnceForwardFromTheLastPointOfAnOpenCurveDoesNotMove) {
+// Segments shorter than a frame's travel: the rest of a step goes on past each joint, so the
+// walk keeps its speed (2 units at 5 a second: 12 frames) and every frame moves it the same.
+TEST_F(WalkerTest, KeepsItsSpeedOverSegmentsShorterThanAFramesStep) {
+  std::vector<Vec3> points;
+  for (int k = 0; k <= 40; ++k) points.push_back({0.05f * static_cast<float>(k), 0, 0});
+  Build(points, false, Behaviour::Once, Direction::forward);
+  const int frames = FramesToStop(100);
+  EXPECT_NEAR(frames, 12, 1);
+  ExpectAt(walker->transform().position(), Point(40));
+  for (std::size_t i = 1; i + 1 < positions.size(); ++i)
+    EXPECT_NEAR(Distance(positions[i - 1], positions[i]), 5 * kFrame, 1e-4) << i;
+}
+
+// A start index past the end puts the walker on the last point, even when it has nowhere to go.
+TEST_F(WalkerTest, AStartIndexPastTheEndIsPlacedOnTheLastPoint) {
+  Build(Line(20), false, Behaviour::Once, Direction::forward, 99);
+  Walk(2);
+  EXPECT_FALSE(walker->IsWalking());
+  ExpectAt(walker->transform().position(), Point(19));
+}
+
+TEST_F(WalkerTest, OnceForwardFromTheLastPointOfAnOpenCurveStaysOnIt) {
   Build(Line(5), false, Behaviour::Once, Direction::forward, 4);
-  const Vec3 before = walker->transform().position();
   Walk(5);
   EXPECT_FALSE(walker->IsWalking());
-  ExpectAt(walker->transform().position(), before);
+  ExpectAt(walker->transform().position(), Point(4));
 }
 
 TEST_F(WalkerTest, PausesAndResumesThroughIsWalking) {

@@ -63,26 +63,43 @@ TEST_P(Snapping, AdvancesOnlyNearTheNextPointAndAlongTheStroke) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, Snapping,
-    ::testing::Values(SnapCase{"0.35 beyond the next point", {0.55f, 0, 0}, 1},
+    ::testing::Values(SnapCase{"0.35 beyond the next point: caught up", {0.55f, 0, 0}, 3},
                       SnapCase{"0.45 beyond the next point", {0.65f, 0, 0}, 0},
                       SnapCase{"71.6 degrees off the stroke", {0.1f, 0.3f, 0}, 1},
                       SnapCase{"80.5 degrees off the stroke", {0.05f, 0.3f, 0}, 0},
                       SnapCase{"behind the handle", {-0.1f, 0, 0}, 0}));
 
-TEST_F(TracerTest, AdvancesOnePointAFrameAtMostAndNeverBack) {
+TEST_F(TracerTest, CatchesUpWithTheFingerAtOnceAndNeverGoesBack) {
   Down(Handle());
   Frames(1);
-  // Held still 0.55 ahead: the handle catches up point by point until it has passed the finger.
+  // Held still 0.55 ahead: the handle goes to the point nearest the finger in one frame, and
+  // stays there.
   std::vector<int> seen;
   const Vec3 finger = Point(0) + Vec3{0.55f, 0, 0};
   for (int i = 0; i < 5; ++i) {
     Move(finger);
     seen.push_back(tracer->curvePosition);
   }
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 3, 3}));
+  EXPECT_EQ(seen, (std::vector<int>{3, 3, 3, 3, 3}));
   Move(Point(0) - Vec3{0.1f, 0, 0});
   Move(Point(1));
   EXPECT_EQ(tracer->curvePosition, 3);
+}
+
+// A quick finger takes the handle over several points in one frame: a star among them is
+// collected as the handle passes it.
+TEST_F(TracerTest, AStarPassedInOneFrameIsCollectedThen) {
+  LetterTracerStar* star = Stars(0)[1];
+  star->Index = 5;  // between the points the handle jumps over
+  Down(Handle());
+  Frames(1);
+  Move(Point(3));
+  ASSERT_EQ(tracer->curvePosition, 3);
+  EXPECT_FALSE(star->isPopped());
+  Move(Point(6) - Vec3{0.05f, 0, 0});
+  ASSERT_EQ(tracer->curvePosition, 6);
+  EXPECT_TRUE(star->isPopped());
+  Up();
 }
 
 TEST_F(TracerTest, ADotIsCompletedByThePressAlone) {
@@ -151,10 +168,11 @@ TEST_F(TracerTest, PaintsTheMaskWhereTheFingerWentAndOnlyThere) {
 TEST_F(TracerTest, CompletionHidesTheGuideCheersAndDemonstratesTwice) {
   for (int s = 0; s < 3; ++s) {
     WaitForHandle();
-    TraceStroke();
+    TraceStroke(s < 2);  // the press on the dot completes the letter in this very frame
   }
   ASSERT_TRUE(tracer->completed());
   const double done = engine.time();
+  engine.input().FingerUp(0);
   EXPECT_FALSE(tracer->Dashed->enabled());
   EXPECT_FALSE(tracer->DragReady);
   // The trail's glides, as (start, end) times after completion.
@@ -203,6 +221,90 @@ TEST_F(TracerTest, NavigationWrapsAroundTheLetterList) {
   WaitForHandle();
   EXPECT_EQ(tracer->currentSectionIndex, 0);
   EXPECT_FALSE(tracer->completed());
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+using testing::TracerTest;
+
+// A finger lifted while the handle moves on to the next stroke is let go: a later press that
+// begins off the handle (the mouse is always finger 0) never pulls it.
+TEST_F(TracerTest, AFingerLiftedWhileTheHandleMovesOnIsLetGo) {
+  TraceStroke(false);
+  ASSERT_EQ(tracer->currentSectionIndex, 1);
+  ASSERT_FALSE(tracer->DragReady);
+  Up();
+  WaitForHandle();
+  EXPECT_FALSE(tracer->dragging);
+  Down(Point(0) + Vec3{1, -0.5f, 0});  // well off the handle
+  for (int i = 1; i <= 4; ++i) Move(Point(i));
+  EXPECT_EQ(tracer->curvePosition, 0);
+  Up();
+}
+
+// The handle takes a press as soon as it is shown, while it is still growing: at a new letter
+// and at the next stroke alike.
+TEST_F(TracerTest, TheHandleTakesAPressWhileItGrows) {
+  for (const bool nextStroke : {false, true}) {
+    SCOPED_TRACE(nextStroke ? "the next stroke" : "a new letter");
+    tracer->Restart();
+    if (nextStroke) {
+      WaitForHandle();
+      TraceStroke();
+    }
+    const int stroke = tracer->currentSectionIndex;
+    Transform& h = tracer->drag->transform();
+    auto growing = [&] {
+      return h.gameObject().activeSelf() && h.localScale().x > 0 &&
+             h.localScale().x < tracer->dragLocalScale.x &&
+             Distance(h.position(), tracer->curve->GetCurvePointWorldPosition(0)) < 1e-4f;
+    };
+    for (int i = 0; i < 30 && !growing(); ++i) Frames(1);
+    ASSERT_TRUE(growing());
+    Down(Handle());
+    for (int i = 1; i <= 3; ++i) Move(Point(i));
+    EXPECT_EQ(tracer->currentSectionIndex, stroke);
+    EXPECT_EQ(tracer->curvePosition, 3);
+    Up();
+  }
+}
+
+}  // namespace
+}  // namespace sprout
+
+namespace sprout {
+namespace {
+
+using testing::TracerTest;
+
+// On strokes of many short segments (0.05 apart, under a frame's travel) the demonstration
+// still glides at 3 units a second: what is left of a frame's step goes on past a joint.
+TEST_F(TracerTest, TheDemonstrationKeepsItsPaceOverShortSegments) {
+  for (int s = 0; s < 2; ++s) {
+    WaitForHandle();
+    TraceStroke();
+  }
+  for (LetterTracerSection* s : letter->Sections())
+    if (auto* c = s->GetComponent<SimpleBezierCurve>()) {
+      c->Resolution = 40;
+      c->CaluculateCurve();
+    }
+  WaitForHandle();
+  TraceStroke();  // the dot: the letter is done and the demonstration begins
+  ASSERT_TRUE(tracer->completed());
+  const GameObject& trail = demo->effects->gameObject();
+  ASSERT_TRUE(trail.activeSelf());
+  int frames = 0;
+  while (trail.activeSelf() && frames < 100) {
+    Frames(1);
+    ++frames;
+  }
+  // 2 units at 3 units a second: 20 frames.
+  EXPECT_NEAR(frames, 20, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tracing/letter_tracer_letter.h"
 #include "tracing/simple_bezier_curve.h"
 #include "tracing/stroke_font.h"
+#include "tracing/stroke_guide.h"
 
 namespace sprout {
 namespace {
@@ -188,6 +189,33 @@ TEST_F(Letters, TemplatesHonourTheCurveInvariantsAndTheirPointsLieOnTheFill) {
     // The outline and the guide share the shape's size and pivot.
     EXPECT_EQ(art.outline->rect, s.rect);
     EXPECT_EQ(art.guide->pivot, s.pivot);
+  }
+}
+
+// Evenly spaced curve points, so that the handle and the demonstration move alike along every
+// part of a stroke: no gap between two curve points is more than a fifth off the stroke's mean
+// gap, and none is longer than the spacing asked for.
+TEST_F(Letters, GuideCurvePointsAreEvenlySpacedAlongEveryStroke) {
+  Engine engine;
+  for (const char* c = kAll; *c; ++c) {
+    const StrokeGlyph& g = *font.Find(*c);
+    LetterTracerLetter* t = BuildLetterTemplate(engine, nullptr, g, font.metrics, 1);
+    for (LetterTracerSection* section : t->Sections()) {
+      if (section->isDot) continue;
+      const auto& points = section->GetComponent<SimpleBezierCurve>()->CurvePoints;
+      std::vector<float> gaps;
+      for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        gaps.push_back(Distance(points[i].position, points[i + 1].position));
+      ASSERT_FALSE(gaps.empty()) << *c;
+      float mean = 0;
+      for (float d : gaps) mean += d;
+      mean /= static_cast<float>(gaps.size());
+      for (std::size_t i = 0; i < gaps.size(); ++i) {
+        EXPECT_NEAR(gaps[i], mean, mean * 0.2f)
+            << *c << " stroke " << section->Index << " gap " << i;
+        EXPECT_LE(gaps[i], kStrokePointSpacing * 1.01f) << *c;
+      }
+    }
   }
 }
 

@@ -20,11 +20,12 @@ class MaskTest : public testing::EngineTest {
   LetterTracerDrawMask* mask = nullptr;
   SpriteRenderer* letter = nullptr;
 
-  // A 256 x 256 texel letter over (-1, -1)..(1, 1); the mask object sits at `maskAt`.
-  void Make(Vec3 maskAt) {
+  // A `w` x `h` texel letter at 128 texels a unit, centred on the origin (256 x 256: over
+  // (-1, -1)..(1, 1)); the mask object sits at `maskAt`.
+  void Make(Vec3 maskAt, int w = 256, int h = 256) {
     GameObject* l = engine.CreateObject("Letter");
     letter = l->AddComponent<SpriteRenderer>();
-    letter->sprite = Sprite::Create(Texture::Create(256, 256, Color::White()), {0.5f, 0.5f}, 128);
+    letter->sprite = Sprite::Create(Texture::Create(w, h, Color::White()), {0.5f, 0.5f}, 128);
     GameObject* m = engine.CreateObject("Mask");
     m->transform().SetPosition(maskAt);
     m->AddComponent<SpriteMask>();
@@ -34,8 +35,8 @@ class MaskTest : public testing::EngineTest {
   }
   int Painted() const {
     int n = 0;
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) n += mask->texture->GetPixel(x, y).a > 0.5f;
+    for (int y = 0; y < mask->texture->height(); ++y)
+      for (int x = 0; x < mask->texture->width(); ++x) n += mask->texture->GetPixel(x, y).a > 0.5f;
     return n;
   }
 };
@@ -94,6 +95,30 @@ TEST_F(MaskTest, MapsWorldPointsThroughTheLettersBounds) {
     EXPECT_EQ(x, c.x) << c.world.x << "," << c.world.y;
     EXPECT_EQ(y, c.y) << c.world.x << "," << c.world.y;
   }
+}
+
+// A letter taller than wide: each side of the mask follows its own side of the letter.
+TEST_F(MaskTest, FollowsEachSideOfALetterThatIsNotSquare) {
+  Make({5, 5, 0}, 128, 256);
+  ASSERT_EQ(mask->texture->width(), 128);
+  ASSERT_EQ(mask->texture->height(), 256);
+  letter->transform().SetPosition({3, 1, 0});  // over (2.5, 0)..(3.5, 2)
+  struct Case {
+    Vec2 world;
+    int x, y;
+  } cases[] = {{{2.5f, 0}, 0, 0},
+               {{3.5f, 2}, 128, 256},
+               {{3, 1}, 64, 128},
+               {{2.75f, 1.5f}, 32, 192},
+               {{3.25f, 0.25f}, 96, 32}};
+  for (const Case& c : cases) {
+    auto [x, y] = mask->PixelPosition(c.world, nullptr, {});
+    EXPECT_EQ(x, c.x) << c.world.x << "," << c.world.y;
+    EXPECT_EQ(y, c.y) << c.world.x << "," << c.world.y;
+  }
+  mask->Drawbrush({2.75f, 1.5f});
+  EXPECT_EQ(mask->texture->GetPixel(32, 192), Color::White());
+  EXPECT_EQ(Painted(), DiscTexels(20));  // the whole disc lies inside
 }
 
 TEST_F(MaskTest, BrushTexelsOutsideTheTextureAreSkipped) {

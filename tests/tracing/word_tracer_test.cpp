@@ -38,22 +38,25 @@ class WordTracerTest : public ::testing::Test {
   }
 
   // Templates a, b, c 1, 2 and 1 units wide (upper case A, B, C the same), each with one
-  // stroke across its middle; the words of list 1.
-  void Build(std::vector<std::string> words, int caseSetting = 0) {
+  // stroke across its middle; the words of list 1 and of list 2, the menu's two values.
+  void Build(std::vector<std::string> words, int caseSetting = 0,
+             std::vector<std::string> longer = {}, int listSetting = 0) {
     Audio().Reset();
     Random::InitState(2);
     GameSettings::settingVal1 = caseSetting;
+    GameSettings::settingVal2 = listSetting;
     engine.BeginBuild();
     GameObject* cam = engine.CreateObject("MainCamera");
     cam->AddComponent<Camera>();
     cam->transform().SetLocalPosition({0, 0, -10});
     GameObject* list = engine.CreateObject("Words");
     auto* catalogue = list->AddComponent<EnglishWords>();
-    for (const std::string& w : words) {
-      auto* word = engine.CreateObject(w, &list->transform())->AddComponent<EnglishWord>();
-      word->Word = w;
-      catalogue->Words1.emplace_back(word);
-    }
+    for (auto* l : {&words, &longer})
+      for (const std::string& w : *l) {
+        auto* word = engine.CreateObject(w, &list->transform())->AddComponent<EnglishWord>();
+        word->Word = w;
+        (l == &words ? catalogue->Words1 : catalogue->Words2).emplace_back(word);
+      }
     GameObject* t = engine.CreateObject("WordTracer");
     t->transform().SetPosition({-1, 0, 0});
     tracer = t->AddComponent<WordTracer>();
@@ -160,6 +163,39 @@ TEST_F(WordTracerTest, UpperCaseFromSettingTwoUsesItsTemplatesAndStandsLower) {
             tracer->alllettersUppercase[0]->Sprite());
 }
 
+struct CaseAndList {
+  int val1, val2;
+  bool upper;
+  const char* word;
+  friend void PrintTo(const CaseAndList& c, std::ostream* os) {
+    *os << "values " << c.val1 << " " << c.val2;
+  }
+};
+
+class WordTracerValues : public WordTracerTest,
+                         public ::testing::WithParamInterface<CaseAndList> {};
+
+// The first value picks the case (below 2 lower, from 2 on upper) and the second the list, each
+// whatever the other is.
+TEST_P(WordTracerValues, TheCaseFollowsTheFirstValueAndTheListTheSecond) {
+  const CaseAndList& c = GetParam();
+  Build({"cab"}, c.val1, {"bacca"}, c.val2);
+  ASSERT_TRUE(tracer->word);
+  EXPECT_EQ(tracer->word->Word, c.word);
+  EXPECT_EQ(tracer->lowercase, !c.upper);
+  const auto& set = c.upper ? tracer->alllettersUppercase : tracer->alllettersLowercase;
+  EXPECT_EQ(Letters()[0]->gameObject().GetComponent<SpriteRenderer>()->sprite,
+            set[static_cast<std::size_t>(c.word[0] - 'a')]->Sprite());
+  EXPECT_NEAR(tracer->FillParent->transform().localPosition().y, c.upper ? -0.7f : 0, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WordTracerValues,
+    ::testing::Values(CaseAndList{0, 0, false, "cab"}, CaseAndList{1, 0, false, "cab"},
+                      CaseAndList{2, 0, true, "cab"}, CaseAndList{3, 0, true, "cab"},
+                      CaseAndList{0, 1, false, "bacca"}, CaseAndList{1, 1, false, "bacca"},
+                      CaseAndList{2, 1, true, "bacca"}));
+
 TEST_F(WordTracerTest, NeverOffersWordsOfSixOrMoreCharacters) {
   Build({"cab", "abcabc", "bacca", "aaaaaaa"});
   std::vector<std::string> offered;
@@ -180,6 +216,36 @@ TEST_F(WordTracerTest, TheLastStrokeOfALetterLeadsToTheNextLetterAndItsMask) {
   TraceStroke();
   EXPECT_GT(Painted(*tracer->masks[1]), before);
   EXPECT_EQ(tracer->currentMask.get(), tracer->masks[2].get());
+}
+
+// A finger lifted while the handle moves on to the next letter is let go: a later press that
+// begins off the handle never pulls it.
+TEST_F(WordTracerTest, AFingerLiftedWhileTheHandleMovesOnIsLetGo) {
+  Build({"abc"});
+  engine.input().FingerDown(0, Screen(tracer->drag->transform().position()));
+  Frames(2);
+  for (int i = 0; i < 40 && tracer->currentSectionIndex == 0; ++i) {
+    const int next = std::min(tracer->curvePosition + 1, tracer->curve->PointCount() - 1);
+    engine.input().FingerMove(0, Screen(tracer->curve->GetCurvePointWorldPosition(next)));
+    Frames(1);
+  }
+  ASSERT_EQ(tracer->currentSectionIndex, 1);
+  ASSERT_FALSE(tracer->DragReady);
+  engine.input().FingerUp(0);
+  Frames(1);
+  for (int i = 0; i < 30 && !tracer->DragReady; ++i) Frames(1);
+  ASSERT_TRUE(tracer->DragReady);
+  EXPECT_FALSE(tracer->dragging);
+  const Vec3 start = tracer->curve->GetCurvePointWorldPosition(0);
+  engine.input().FingerDown(0, Screen(start + Vec3{0, 0.6f, 0}));  // above the handle
+  Frames(1);
+  for (int i = 1; i <= 3; ++i) {
+    engine.input().FingerMove(0, Screen(tracer->curve->GetCurvePointWorldPosition(i)));
+    Frames(1);
+  }
+  EXPECT_EQ(tracer->curvePosition, 0);
+  engine.input().FingerUp(0);
+  Frames(1);
 }
 
 TEST_F(WordTracerTest, AFinishedWordHidesEveryGuideAndIsNotDemonstrated) {
