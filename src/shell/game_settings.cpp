@@ -93,6 +93,13 @@ void GameSettings::ReadSettings() {
   VoiceVolume = StoredVolume(store, "VoiceVolume");
   SubstractionsStyle = StoredInt(store, "SubstractionsStyle");
   DivisionStyle = StoredInt(store, "DivisionStyle");
+  NumeralsStyle = StoredInt(store, "NumeralsStyle");
+  if (NumeralsStyle != 0 && NumeralsStyle != 1) {
+    if (FirstReport(store, "NumeralsStyle"))
+      Log::Warning("settings: NumeralsStyle " + std::to_string(NumeralsStyle) +
+                   " is neither 0 nor 1; using 0");
+    NumeralsStyle = 0;
+  }
 }
 
 void GameSettings::SaveSettings() {
@@ -111,6 +118,7 @@ void GameSettings::SaveSettings() {
   saveFloat("VoiceVolume", ClampVolume(VoiceVolume, "VoiceVolume"));
   saveInt("SubstractionsStyle", SubstractionsStyle);
   saveInt("DivisionStyle", DivisionStyle);
+  saveInt("NumeralsStyle", NumeralsStyle == 1 ? 1 : 0);
   // Settings change only when the child or a parent picks something on a settings screen, so
   // writing at once is cheap, and a crash or a killed app right after a change loses nothing.
   store.Flush();
