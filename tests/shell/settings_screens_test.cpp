@@ -246,6 +246,41 @@ TEST_F(ChooserTest, TheSubtractionStyleIsStoredAtOnceAndAStoredChoiceIsReadBack)
   EXPECT_TRUE(add.mark->enabled());
 }
 
+TEST_F(ChooserTest, TheNumeralsAreStoredAtOnceMarkedAndAnnouncedWhenTheyChange) {
+  const Option western = MakeOption("Western", {-1, 0, 0}),
+               eastern = MakeOption("Eastern", {1, 0, 0});
+  auto* chooser = engine.CreateObject("Numerals")->AddComponent<SelectNumbersButtons>();
+  chooser->ColliderNumbersArabic = western.button;
+  chooser->ColliderNumbersIndians = eastern.button;
+  chooser->SpriteRendererNumbersArabic = western.mark;
+  chooser->SpriteRendererNumbersIndian = eastern.mark;
+  int changes = 0;
+  Connection heard = GameSettings::updateNumerals.Subscribe([&] { ++changes; });
+  Frames(1);
+  EXPECT_TRUE(western.mark->enabled()) << "first run: Western digits";
+  EXPECT_FALSE(eastern.mark->enabled());
+
+  for (int twice = 0; twice < 2; ++twice) {  // the second press changes nothing
+    Press({1, 0, 0});
+    EXPECT_EQ(GameSettings::NumeralsStyle, 1);
+    EXPECT_EQ(Prefs().GetInt("NumeralsStyle", -1), 1);
+    EXPECT_TRUE(eastern.mark->enabled());
+    EXPECT_FALSE(western.mark->enabled());
+    EXPECT_EQ(changes, 1) << "what is drawn is drawn again only for a change";
+  }
+  Press({-1, 0, 0});
+  EXPECT_EQ(Prefs().GetInt("NumeralsStyle", -1), 0);
+  EXPECT_TRUE(western.mark->enabled());
+  EXPECT_FALSE(eastern.mark->enabled());
+  EXPECT_EQ(changes, 2);
+
+  // A later run marks what was stored.
+  Prefs().SetInt("NumeralsStyle", 1);
+  chooser->ReadSettings();
+  EXPECT_TRUE(eastern.mark->enabled());
+  EXPECT_FALSE(western.mark->enabled());
+}
+
 // --- The real program ---------------------------------------------------------------------------
 
 class SettingsAcrossRuns : public ::testing::Test {
