@@ -128,7 +128,7 @@ FontFace* Open(Font font, int size) {
       Log::Once(std::string("glyphs:missing:") + slot.family,
                 std::string("glyphs: the ") + slot.family + " font is missing and " +
                     (standIn.empty() ? std::string("no other face") : standIn) +
-                    " has not its glyphs, so " + slot.without + "; " + install);
+                    " cannot stand in for it, so " + slot.without + "; " + install);
       return nullptr;
     }
     if (!standIn.empty())
