@@ -323,16 +323,18 @@ TEST_F(SettingsAcrossRuns, WhatThePanelSetsIsWhatTheNextRunShows) {
                          "get SettingsPanel/MusicSlider/Knob:Transform.position\n"
                          "get SettingsPanel/MusicSlider/Min:Transform.position\n"
                          "get SettingsPanel/DivisionFR:Transform.position\n"
-                         "get SettingsPanel/EqualAdditions:Transform.position\n");
-  ASSERT_EQ(where.size(), 5u);
+                         "get SettingsPanel/EqualAdditions:Transform.position\n"
+                         "get SettingsPanel/NumeralsEastern:Transform.position\n");
+  ASSERT_EQ(where.size(), 6u);
   const nlohmann::json knob = where[1], start = where[2];
 
   // The child's run: the gear opens the panel; the music knob goes all the way down, the
-  // French division and the equal additions are chosen.
+  // French division, the equal additions and the Eastern Arabic numerals are chosen.
   const float far = start[0].get<float>() - 2;
   Run(open + "tap " + At(where[0]) + "\nframes 3\n" + "drag " + At(knob) + " " +
       std::to_string(far) + " " + std::to_string(knob[1].get<float>()) + " 8\nframes 2\n" + "tap " +
-      At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n");
+      At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n" + "tap " +
+      At(where[5]) + "\nframes 2\n");
 
   // A new process: the store and the panel show it.
   const auto after = Run(open +
@@ -348,6 +350,7 @@ TEST_F(SettingsAcrossRuns, WhatThePanelSetsIsWhatTheNextRunShows) {
   EXPECT_EQ(after[0]["VoiceVolume"], 0) << after[0].dump();
   EXPECT_EQ(after[0]["DivisionStyle"], 1);
   EXPECT_EQ(after[0]["SubstractionsStyle"], 1);
+  EXPECT_EQ(after[0]["NumeralsStyle"], 1);
   EXPECT_NEAR(after[1][0].get<float>(), start[0].get<float>(), 1e-3f) << "the knob at the start";
   EXPECT_EQ(after[2], true);
   EXPECT_EQ(after[3], false);
