@@ -137,10 +137,12 @@ nlohmann::ordered_json App::StoredSettings() {
   return InspectToJson([&](Inspector& in) {
     float effects = s.GetFloat("EffectsVolume", 0.7f), voice = s.GetFloat("VoiceVolume", 0.7f);
     int sub = s.GetInt("SubstractionsStyle", 0), div = s.GetInt("DivisionStyle", 0);
+    int numerals = s.GetInt("NumeralsStyle", 0);
     Field(in, "EffectsVolume", effects);
     Field(in, "VoiceVolume", voice);
     Field(in, "SubstractionsStyle", sub);
     Field(in, "DivisionStyle", div);
+    Field(in, "NumeralsStyle", numerals);
   });
 }
 

@@ -14,36 +14,37 @@ constexpr float kLeadingOneScale = 0.82f;
 constexpr float kSuperscriptScale = 0.36f;
 constexpr float kCarryPlusScale = 0.40f;
 
-// `text` with its ink `inkUnits` tall; `offset` moves the sprite's centre away from its pivot.
-std::shared_ptr<Sprite> Mark(const char* text, Font font, float inkUnits, float pixelsPerUnit,
-                             Vec2 offset = {}) {
+// The Western text `text` written in `numerals`, its ink `inkUnits` tall (measured on the one of
+// the face that draws it), centred on its ink.
+std::shared_ptr<Sprite> Mark(const std::string& text, Font font, float inkUnits,
+                             float pixelsPerUnit, Numerals numerals) {
+  const Font face = FontForNumerals(text, font, numerals);
+  const bool eastern = face == Font::kNumerals || face == Font::kNumeralsBold;
+  const char32_t one = eastern ? U'\u0661' : U'1';
   // Size by the ink of "1" so that the marks scale with the digits they sit beside.
-  const int size = PixelHeightForInk(font, U'1', inkUnits * pixelsPerUnit);
+  const int size = PixelHeightForInk(face, one, inkUnits * pixelsPerUnit);
   if (size <= 0) return nullptr;
-  auto texture = GlyphTexture(text, font, size);
+  auto texture = GlyphTexture(WriteNumerals(text, numerals), face, size);
   if (!texture) return nullptr;
-  const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
-  // A pivot outside the rect puts the drawing beside the point it is placed at.
-  Vec2 pivot{0.5f - offset.x * pixelsPerUnit / w, 0.5f - offset.y * pixelsPerUnit / h};
-  auto sprite = Sprite::Create(std::move(texture), pivot, pixelsPerUnit);
+  auto sprite = Sprite::Create(std::move(texture), {0.5f, 0.5f}, pixelsPerUnit);
   sprite->name = text;
   return sprite;
 }
 
 }  // namespace
 
-std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit) {
+std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit, Numerals numerals) {
+  const Numerals n = DrawableNumerals(numerals);
   std::vector<std::shared_ptr<Sprite>> sprites;
   sprites.reserve(kDigitSpriteCount);
-  for (char d = '0'; d <= '9'; ++d) {
-    const std::string text(1, d);
-    sprites.push_back(Mark(text.c_str(), Font::kRegular, kDigitHeight, pixelsPerUnit));
-  }
-  sprites.push_back(Mark("1", Font::kBold, kDigitHeight * kLeadingOneScale, pixelsPerUnit));
+  for (char d = '0'; d <= '9'; ++d)
+    sprites.push_back(Mark(std::string(1, d), Font::kRegular, kDigitHeight, pixelsPerUnit, n));
+  sprites.push_back(Mark("1", Font::kBold, kDigitHeight * kLeadingOneScale, pixelsPerUnit, n));
   // Every mark is centred on its ink: the operand number that writes it chooses its place.
-  sprites.push_back(Mark("+1", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit));
-  sprites.push_back(Mark("\u22121", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit));
-  sprites.push_back(Mark("+", Font::kBold, kDigitHeight * kCarryPlusScale, pixelsPerUnit));
+  sprites.push_back(Mark("+1", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit, n));
+  sprites.push_back(
+      Mark("\u22121", Font::kBold, kDigitHeight * kSuperscriptScale, pixelsPerUnit, n));
+  sprites.push_back(Mark("+", Font::kBold, kDigitHeight * kCarryPlusScale, pixelsPerUnit, n));
   return sprites;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/numerals.h"
 #include "platform/sprite.h"
 
 namespace sprout {
@@ -21,9 +22,11 @@ enum DigitMark : int {
 // How tall the ink of a digit is at local scale 1, in world units.
 inline constexpr float kDigitHeight = 0.55f;
 
-// The 14 sprites (digits 0-9, then the marks above) rendered at `pixelsPerUnit`; an entry is
-// null when its font is missing.
-std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit);
+// The 14 sprites (digits 0-9, then the marks above) rendered at `pixelsPerUnit` in `numerals`
+// (Western when no face draws the Eastern ones); an entry is null when its font is missing.
+// Each sprite is named by its Western text ("7", "+1") whichever numerals draw it.
+std::vector<std::shared_ptr<Sprite>> MakeDigitSprites(float pixelsPerUnit,
+                                                      Numerals numerals = Numerals::kWestern);
 
 // Texels per world unit that make one world unit cover as many screen pixels as it is drawn
 // with: a screen `screenHeight` pixels high, a camera of half-height `orthographicSize`, times

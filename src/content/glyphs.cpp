@@ -29,6 +29,8 @@ struct FontSlot {
   bool bold = false;
   const char* package = "";   // the Debian package that installs the family
   bool sansFallback = false;  // without the family, any sans-serif face will do
+  char32_t needs = 0;         // a face without this glyph cannot serve (0: any face)
+  const char* without = "";   // what the game does when no face serves, for the log
   std::string override;
   std::unique_ptr<FontFace> handle;
   int size = 0;
@@ -36,21 +38,31 @@ struct FontSlot {
 };
 
 FontSlot MakeSlot(const char* label, const char* family, bool bold, const char* package,
-                  bool sansFallback) {
+                  bool sansFallback, char32_t needs = 0, const char* without = "") {
   FontSlot slot;
   slot.label = label;
   slot.family = family;
   slot.bold = bold;
   slot.package = package;
   slot.sansFallback = sansFallback;
+  slot.needs = needs;
+  slot.without = without;
   return slot;
 }
 
+constexpr const char* kWithoutEastern = "Western digits are drawn instead";
+
 struct GlyphState {
-  std::array<FontSlot, 3> fonts{
+  // In the order of Font. Harmattan is SIL's simple Arabic face for early readers, from the
+  // makers of Andika; its digits stand as plainly as Andika's.
+  std::array<FontSlot, 5> fonts{
       MakeSlot("Andika Regular", "Andika", false, "fonts-sil-andika", true),
       MakeSlot("Andika Bold", "Andika", true, "fonts-sil-andika", true),
       MakeSlot("Noto Color Emoji", "Noto Color Emoji", false, "fonts-noto-color-emoji", false),
+      MakeSlot("Harmattan Regular", "Harmattan", false, "fonts-sil-harmattan", true, U'\u0660',
+               kWithoutEastern),
+      MakeSlot("Harmattan Bold", "Harmattan", true, "fonts-sil-harmattan", true, U'\u0660',
+               kWithoutEastern),
   };
   std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>, std::less<>> cache;
 };
@@ -91,7 +103,7 @@ FontFace* Open(Font font, int size) {
     std::string path = Resolve(slot, standIn);
     const std::string install =
         std::string("install the Debian package ") + slot.package + " for it";
-    if (path.empty()) {
+    if (path.empty() && slot.needs == 0) {
       Log::Once(
           std::string("glyphs:missing:") + (slot.override.empty() ? slot.family : slot.override),
           slot.override.empty()
@@ -102,19 +114,28 @@ FontFace* Open(Font font, int size) {
               : std::string("glyphs: font not found: ") + slot.label + " (" + slot.override + ")");
       return nullptr;
     }
+    Decoder* decoder = CurrentDecoder();
+    std::string error = "no font decoder is installed";
+    const int first = font == Font::kEmoji ? kEmojiStrike : size;
+    if (decoder && !path.empty()) slot.handle = decoder->OpenFont(path, first, error);
+    if (!slot.handle && !path.empty()) {
+      Log::Once("glyphs:open:" + path, "glyphs: cannot open font " + path + ": " + error);
+      return nullptr;
+    }
+    if (slot.needs != 0 && (!slot.handle || !slot.handle->HasGlyph(slot.needs))) {
+      // The stand-in cannot draw what the family is for: the game does without it.
+      slot.handle.reset();
+      Log::Once(std::string("glyphs:missing:") + slot.family,
+                std::string("glyphs: the ") + slot.family + " font is missing and " +
+                    (standIn.empty() ? std::string("no other face") : standIn) +
+                    " cannot stand in for it, so " + slot.without + "; " + install);
+      return nullptr;
+    }
     if (!standIn.empty())
       // Said once for the family (both weights come from the same package).
       Log::Once(std::string("glyphs:stand-in:") + slot.family,
                 std::string("glyphs: the ") + slot.family + " font is missing, " + standIn +
                     " is used in its place; " + install);
-    Decoder* decoder = CurrentDecoder();
-    std::string error = "no font decoder is installed";
-    const int first = font == Font::kEmoji ? kEmojiStrike : size;
-    if (decoder) slot.handle = decoder->OpenFont(path, first, error);
-    if (!slot.handle) {
-      Log::Once("glyphs:open:" + path, "glyphs: cannot open font " + path + ": " + error);
-      return nullptr;
-    }
     slot.size = first;
   }
   if (!slot.handle) return nullptr;

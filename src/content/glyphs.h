@@ -1,10 +1,13 @@
-// Text rendered with the system's fonts: Andika for letters, digits and signs, Noto Color Emoji
-// for pictures. Glyphs come out white with alpha so a sprite renderer's colour tints them;
-// emoji keep their own colours. Everything is made at first use and cached.
+// Text rendered with the system's fonts: Andika for letters, digits and signs, Harmattan for
+// Eastern Arabic digits (numerals.h), Noto Color Emoji for pictures. Glyphs come out white with
+// alpha so a sprite renderer's colour tints them; emoji keep their own colours. Everything is made
+// at first use and cached.
 //
 // Fonts are found through fontconfig (see font_lookup.h). Without Andika, letters and digits
-// use any installed sans-serif face; without the emoji font, pictures are simple drawings (see
-// fallback_pictures.h). Either way one log line names the Debian package to install.
+// use any installed sans-serif face; without Harmattan, Eastern Arabic digits come from the
+// sans-serif face when it has them (else the digits stay Western); without the emoji font,
+// pictures are simple drawings (see fallback_pictures.h). Either way one log line names the
+// Debian package to install.
 #pragma once
 
 #include <memory>
@@ -18,7 +21,8 @@
 
 namespace sprout {
 
-enum class Font { kRegular, kBold, kEmoji };
+// kNumerals and kNumeralsBold draw Eastern Arabic digits (and the signs beside them).
+enum class Font { kRegular, kBold, kEmoji, kNumerals, kNumeralsBold };
 
 // The font file in use for `font` (a stand-in face included); empty when none is found.
 std::string FontPath(Font font);

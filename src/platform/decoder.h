@@ -26,6 +26,9 @@ class FontFace {
   virtual bool SetPixelSize(int pixels) = 0;
   // The glyph's box at the current size; empty when the face has no such glyph.
   virtual std::optional<GlyphBox> Glyph(char32_t glyph) = 0;
+  // Whether the face draws `glyph` itself (a face without it would draw its box of "no such
+  // glyph"). A face that can tell no better says yes whenever it has a box for it.
+  virtual bool HasGlyph(char32_t glyph) { return Glyph(glyph).has_value(); }
   // `text` (UTF-8) in white on clear, its coverage in the alpha (a colour face keeps its own
   // colours); null with a reason in `error`.
   virtual std::shared_ptr<Texture> Render(const std::string& text, std::string& error) = 0;

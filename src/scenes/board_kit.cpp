@@ -22,6 +22,7 @@
 #include "platform/physics2d.h"
 #include "platform/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
+#include "scenes/numeral_pictures.h"
 #include "scenes/scene_catalog.h"
 
 namespace sprout {
@@ -83,7 +84,7 @@ BoardKit::BoardKit(Engine& e) : engine(e) {
        SortingLayer::Background, 0);
 
   digits = e.CreateObject("Digits")->AddComponent<Digits>();
-  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel);
+  digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel, ChosenNumerals());
 
   Transform& looks = e.CreateObject("SlotLooks")->transform();
   idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);
@@ -114,8 +115,7 @@ float BoardKit::DigitWidth(float scale) const {
 }
 
 float BoardKit::SignWidth(const std::string& text, float height) const {
-  auto sprite =
-      GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit);
+  auto sprite = SignSprite(text, height);
   return sprite ? sprite->bounds().width : height * 0.5f;
 }
 
@@ -198,12 +198,17 @@ FixedNumber* BoardKit::Operand(Transform& parent, int index, Vec3 at, int number
   return n;
 }
 
+std::shared_ptr<Sprite> BoardKit::SignSprite(const std::string& text, float height) const {
+  // A sign may be a number (the demonstration board writes some as signs).
+  const Numerals n = ChosenNumerals();
+  return GlyphSprite(WriteNumerals(text, n), FontForNumerals(text, Font::kRegular, n),
+                     static_cast<int>(height * pixelsPerUnit), pixelsPerUnit);
+}
+
 GameObject* BoardKit::Sign(Transform* parent, const std::string& text, Vec3 at, float height) {
   GameObject* o = engine.CreateObject("Sign " + text, parent);
   o->transform().SetPosition(at);
-  Draw(o,
-       GlyphSprite(text, Font::kRegular, static_cast<int>(height * pixelsPerUnit), pixelsPerUnit),
-       SortingLayer::Board, kBoxOrder, BoardColors::Ink);
+  Draw(o, SignSprite(text, height), SortingLayer::Board, kBoxOrder, BoardColors::Ink);
   return o;
 }
 

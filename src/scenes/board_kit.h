@@ -84,6 +84,8 @@ struct BoardKit {
   FixedNumber* Operand(Transform& parent, int index, Vec3 at, int number, float columnWidth);
   // A sign or word drawn in ink ("+", "−", "=").
   GameObject* Sign(Transform* parent, const std::string& text, Vec3 at, float height);
+  // The glyphs of a sign `height` tall, its digits in the chosen numerals.
+  std::shared_ptr<class Sprite> SignSprite(const std::string& text, float height) const;
   // The rule under a column sum, from x0 to x1 at height y.
   GameObject* Rule(Transform* parent, float x0, float x1, float y);
   // The number rail for [start, end] along the bottom, its tile owner and its arrow buttons.

@@ -13,6 +13,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
 #include "scenes/board_kit.h"
+#include "scenes/numeral_pictures.h"
 #include "shell/game_settings.h"
 
 namespace sprout {
@@ -38,8 +39,9 @@ struct GlyphPiece {
   SpriteRenderer* r;
   std::string text;
   Font font;
-  float height;  // a digit's ink (emoji: the pictures' ink), in the picture's units
-  float ppu;     // the wanted texels per world unit
+  float height;               // a digit's ink (emoji: the pictures' ink), in the picture's units
+  float ppu;                  // the wanted texels per world unit
+  const char* measure = "8";  // a digit of the numerals drawn: its ink stands `height` tall
 };
 using GlyphPieces = std::vector<GlyphPiece>;
 
@@ -50,7 +52,7 @@ std::shared_ptr<Sprite> MakeGlyphs(const GlyphPiece& g, float ppu, float& scale)
   const bool emoji = g.font == Font::kEmoji;
   const int px = std::max(8, static_cast<int>(g.height * ppu / (emoji ? 1.0f : 0.72f)));
   auto sprite = GlyphSprite(g.text, g.font, px, ppu);
-  const auto measure = emoji ? sprite : GlyphSprite("8", g.font, px, ppu);
+  const auto measure = emoji ? sprite : GlyphSprite(g.measure, g.font, px, ppu);
   scale = 0;
   if (sprite && measure && measure->bounds().height > 0)
     scale = g.height / measure->bounds().height;
@@ -71,6 +73,7 @@ struct Sketch {
   PictureStyle style;
   GlyphPieces& glyphs;
   int order = 0;
+  Numerals numerals = ChosenNumerals();  // of the digits in its texts
 
   SpriteRenderer* Put(const char* name, Vec2 at, std::shared_ptr<Sprite> sprite, Color c) {
     GameObject* o = e.CreateObject(name, &root);
@@ -85,7 +88,10 @@ struct Sketch {
   // Text whose digits stand `height` tall, centred on `at`.
   SpriteRenderer* Text(const std::string& text, Vec2 at, float height, Color c) {
     auto* r = Put("Text", at, nullptr, c);
-    glyphs.push_back({r, text, Font::kBold, height, style.pixelsPerUnit * 0.5f});
+    const bool eastern = numerals == Numerals::kEastern && HasDigits(text);
+    glyphs.push_back({r, WriteNumerals(text, numerals),
+                      FontForNumerals(text, Font::kBold, numerals), height,
+                      style.pixelsPerUnit * 0.5f, eastern ? "\u0661" : "8"});
     DrawGlyphs(glyphs.back(), glyphs.back().ppu * kLayoutDensity);
     return r;
   }
@@ -430,6 +436,8 @@ void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y, f
   GameObject* holder = e.CreateObject("Row", &root);
   holder->transform().SetLocalPosition({0, y, 0});
   Sketch s{e, holder->transform(), look, glyphs, order};
+  // The digits a pencil writes are those the tracing games teach, which are Western.
+  if (row.pencil) s.numerals = Numerals::kWestern;
   float x = 0;
   auto after = [&](SpriteRenderer* r, float w) {
     if (r) r->transform().SetLocalPosition({x + w / 2, r->transform().localPosition().y, 0});
@@ -488,10 +496,12 @@ GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float wi
   GameObject* root = Root(e, parent, "Picture");
   GlyphPieces glyphs;
   Sketch s{e, root->transform(), look, glyphs};
-  if (!eastern) {
+  // Each option shows its own numerals, whichever is chosen.
+  s.numerals = eastern ? DrawableNumerals(Numerals::kEastern) : Numerals::kWestern;
+  if (!eastern || s.numerals == Numerals::kEastern) {
     s.Text("123", {0, 0}, kDigit, kInk);
   } else {
-    // ١٢٣ drawn with strokes: the text faces have no Eastern Arabic digits.
+    // ١٢٣ drawn with strokes where no installed face has Eastern Arabic digits.
     const float t = 0.13f;
     s.Bar({-0.7f, 0}, {t, 1.0f}, kInk, -6);
     s.Bar({0.0f, -0.02f}, {t, 0.96f}, kInk, -6);

@@ -5,6 +5,7 @@
 //
 // Every picture is built under `parent` from glyphs and bars, then scaled and centred to fit a
 // box of `width` × `height` world units around the parent's origin.
+// Digits are written in the numerals the settings hold (numeral_pictures.h).
 #pragma once
 
 #include <string>
@@ -64,7 +65,7 @@ inline WordsRow ThingsRow(std::string emoji) {  // pictures
 // {ThingsRow(cat), TilesRow("cat")} a word spelled under its picture.
 GameObject* WordsPicture(Engine& e, Transform& parent, const std::vector<WordsRow>& rows,
                          float width, float height, const PictureStyle& look);
-// "123" in Western (`eastern` false) or Eastern Arabic digits.
+// "123" in Western (`eastern` false) or Eastern Arabic digits, whichever numerals are chosen.
 GameObject* NumeralsPicture(Engine& e, Transform& parent, bool eastern, float width, float height,
                             const PictureStyle& look);
 

@@ -21,6 +21,7 @@
 #include "platform/texture.h"
 #include "scenes/later_work.h"
 #include "scenes/menu_pictures.h"
+#include "scenes/numeral_pictures.h"
 #include "shell/ballon.h"
 #include "shell/ballons_page.h"
 #include "shell/game_settings.h"
@@ -171,6 +172,12 @@ struct Builder {
       make();
   }
 
+  // A picture that may show digits, kept in the chosen numerals: the work that draws it.
+  static std::function<void()> InNumerals(Transform& holder, std::function<void()> make) {
+    DrawnInNumerals* keeper = KeepInNumerals(holder, std::move(make));
+    return [keeper] { keeper->Draw(); };
+  }
+
   // A balloon at `slot` whose visual is ready for a picture (returned through `picture`).
   BallonMenu* Balloon(Transform& page, const std::string& name, const Slot& slot, Color color,
                       Transform*& picture) {
@@ -248,9 +255,10 @@ struct Builder {
     BallonMenu* b = Balloon(page, "To" + target, slot, color, pic);
     b->PopPage = true;
     b->SceneName = target;
-    Picture([&engine = e, pic, sign, dotsLeft, dotsRight, size = slot.size, look = Look()] {
-      SignPicture(engine, *pic, sign, dotsLeft, dotsRight, size * 0.66f, size * 0.62f, look);
-    });
+    Picture(InNumerals(
+        *pic, [&engine = e, pic, sign, dotsLeft, dotsRight, size = slot.size, look = Look()] {
+          SignPicture(engine, *pic, sign, dotsLeft, dotsRight, size * 0.66f, size * 0.62f, look);
+        }));
   }
 
   void BackBalloon(Transform& page, const std::string& target, const Slot& slot) {
@@ -276,9 +284,9 @@ struct Builder {
     // The written divisions have a French layout of their own.
     b->checkDivisionStyle =
         level.family == LevelFamily::Division && level.answer == AnswerWrite::StepHandler;
-    Picture([&engine = e, pic, &level, size = slot.size, look = Look()] {
+    Picture(InNumerals(*pic, [&engine = e, pic, &level, size = slot.size, look = Look()] {
       LevelPicture(engine, *pic, level, size * 0.72f, size * 0.66f, look);
-    });
+    }));
     ProgressStars(*b, Progress::Key(name), slot.size);
   }
 
@@ -292,9 +300,10 @@ struct Builder {
     b->UseSceneLoader = true;
     b->settingVal1 = game.settingVal1;
     b->settingVal2 = game.settingVal2;
-    Picture([&engine = e, pic, picture = game.picture, size = slot.size, look = Look()] {
-      WordsPicture(engine, *pic, picture, size * 0.74f, size * 0.66f, look);
-    });
+    Picture(InNumerals(*pic,
+                       [&engine = e, pic, picture = game.picture, size = slot.size, look = Look()] {
+                         WordsPicture(engine, *pic, picture, size * 0.74f, size * 0.66f, look);
+                       }));
     ProgressStars(*b, Progress::Key(game.scene, game.settingVal1, game.settingVal2), slot.size);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "content/art.h"
@@ -14,6 +15,7 @@
 #include "platform/texture.h"
 #include "scenes/later_work.h"
 #include "scenes/menu_pictures.h"
+#include "scenes/numeral_pictures.h"
 #include "shell/panel_open_close_button.h"
 #include "shell/settings_slider.h"
 #include "shell/style_choosers.h"
@@ -103,6 +105,10 @@ struct Panel {
     return box;
   }
   PictureStyle Look() const { return {ppu * 2, kLayer, 4}; }
+  // A worked example under `holder`, drawn now and again whenever the numerals change.
+  void Example(Transform& holder, std::function<void()> make) {
+    KeepInNumerals(holder, std::move(make))->Draw();
+  }
 };
 
 // What the camera sees, for the veil and the card's size.
@@ -157,19 +163,27 @@ void FillPanel(Engine& e, GameObject* root, View view, float ppu) {
   const float subX = -W / 4 - gap / 2 + 0.1f;
   sub->ColliderSubSubstraction = p.Option("Decomposition", {subX, y3, 0}, card, mark, pic);
   sub->SpriteRendererSubSubstraction = mark;
-  BorrowPicture(e, *pic, 0, card.x * 0.8f, card.y * 0.82f, p.Look());
+  p.Example(*pic, [&e, pic, card, look = p.Look()] {
+    BorrowPicture(e, *pic, 0, card.x * 0.8f, card.y * 0.82f, look);
+  });
   sub->ColliderAddSubstraction = p.Option("EqualAdditions", {subX + gap, y3, 0}, card, mark, pic);
   sub->SpriteRendererAddSubstraction = mark;
-  BorrowPicture(e, *pic, 1, card.x * 0.8f, card.y * 0.82f, p.Look());
+  p.Example(*pic, [&e, pic, card, look = p.Look()] {
+    BorrowPicture(e, *pic, 1, card.x * 0.8f, card.y * 0.82f, look);
+  });
 
   auto* div = choosers->AddComponent<SelectDivisionButtons>();
   const float divX = W / 4 - gap / 2 - 0.1f;
   div->ColliderUSADivision = p.Option("DivisionUS", {divX, y3, 0}, card, mark, pic);
   div->SpriteRendererUSADivision = mark;
-  DivisionPicture(e, *pic, 0, card.x * 0.8f, card.y * 0.8f, p.Look());
+  p.Example(*pic, [&e, pic, card, look = p.Look()] {
+    DivisionPicture(e, *pic, 0, card.x * 0.8f, card.y * 0.8f, look);
+  });
   div->ColliderFRDivision = p.Option("DivisionFR", {divX + gap, y3, 0}, card, mark, pic);
   div->SpriteRendererFRDivision = mark;
-  DivisionPicture(e, *pic, 1, card.x * 0.8f, card.y * 0.8f, p.Look());
+  p.Example(*pic, [&e, pic, card, look = p.Look()] {
+    DivisionPicture(e, *pic, 1, card.x * 0.8f, card.y * 0.8f, look);
+  });
 
   auto* numerals = choosers->AddComponent<SelectNumbersButtons>();
   const Vec2 small{card.x, 0.5f};
@@ -182,9 +196,6 @@ void FillPanel(Engine& e, GameObject* root, View view, float ppu) {
       p.Option("NumeralsEastern", {gap / 2, y4, 0}, small, mark, pic);
   numerals->SpriteRendererNumbersIndian = mark;
   NumeralsPicture(e, *pic, true, small.x * 0.7f, small.y * 0.6f, p.Look());
-  // Nothing is chosen by the numerals yet: the western digits stay marked.
-  if (numerals->SpriteRendererNumbersIndian)
-    numerals->SpriteRendererNumbersIndian->SetEnabled(false);
 }
 
 }  // namespace

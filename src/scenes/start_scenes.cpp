@@ -13,6 +13,7 @@
 #include "scenes/board_kit.h"
 #include "scenes/later_work.h"
 #include "scenes/menu_scene.h"
+#include "scenes/numeral_pictures.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/settings_panel.h"
 #include "shell/scene_names.h"
@@ -59,6 +60,7 @@ void BuildStartScene(Engine& engine) {
 
 void PrepareIntroScene() {
   PixelHeightForInk(Font::kBold, U'8', 1);        // the pictures' digits and signs
+  ChosenNumerals();                               // the Eastern digits' face, when chosen
   PixelHeightForInk(Font::kEmoji, U'\u2699', 1);  // the settings gear
   MenuSound("balloon_inflate");
   MenuSound("balloon_pop");

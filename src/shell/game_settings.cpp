@@ -101,6 +101,7 @@ void GameSettings::ReadSettings() {
   VoiceVolume = StoredVolume(store, "VoiceVolume");
   SubstractionsStyle = StoredStyle(store, "SubstractionsStyle");
   DivisionStyle = StoredStyle(store, "DivisionStyle");
+  NumeralsStyle = StoredStyle(store, "NumeralsStyle");
 }
 
 void GameSettings::SaveSettings() {
@@ -119,6 +120,7 @@ void GameSettings::SaveSettings() {
   saveFloat("VoiceVolume", ClampVolume(VoiceVolume, "VoiceVolume"));
   saveInt("SubstractionsStyle", SubstractionsStyle);
   saveInt("DivisionStyle", DivisionStyle);
+  saveInt("NumeralsStyle", NumeralsStyle == 1 ? 1 : 0);
   // Settings change only when the child or a parent picks something on a settings screen, so
   // writing at once is cheap, and a crash or a killed app right after a change loses nothing.
   store.Flush();

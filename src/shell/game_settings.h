@@ -1,8 +1,8 @@
 // The game's process-wide settings: volumes, preferred styles, the menu's hand-over values.
 //
-// Four of them persist in the settings store (EffectsVolume, VoiceVolume, SubstractionsStyle,
-// DivisionStyle); the others live only as long as the process. The starting values below hold
-// until the first ReadSettings (the music player reads the settings when it is created).
+// Five of them persist in the settings store (EffectsVolume, VoiceVolume, SubstractionsStyle,
+// DivisionStyle, NumeralsStyle); the others live only as long as the process. The starting values
+// below hold until the first ReadSettings (the music player reads the settings when it is created).
 #pragma once
 
 #include <string>
@@ -12,11 +12,11 @@
 namespace sprout {
 
 struct GameSettings {
-  // Loads the four stored values, each with its default (0.7, 0.7, 0, 0) when absent. A stored
-  // value of another type gives the default, a stored volume is held to 0..1 (nan and inf: the
-  // default) and a style other than 0 or 1 reads as 0, with a log line for each.
+  // Loads the five stored values, each with its default (0.7, 0.7, 0, 0, 0) when absent. A
+  // stored value of another type gives the default, a stored volume is held to 0..1 (nan and
+  // inf: the default) and a style other than 0 or 1 reads as 0, with a log line for each.
   static void ReadSettings();
-  // Writes the four stored values to the settings store and flushes it. A value that equals its
+  // Writes the five stored values to the settings store and flushes it. A value that equals its
   // default and has no key yet is left out, so saving unchanged defaults writes nothing.
   static void SaveSettings();
   // Set a volume held to 0..1; nan or inf gives the default 0.7. Each correction is logged.
@@ -37,9 +37,11 @@ struct GameSettings {
   static inline int settingVal2 = 0;         // word list handed over by the last scene balloon
   static inline int DivisionStyle = 0;       // 0: United States long division layout; 1: French
   static inline std::string LastPageName = "PageMain";  // the menu page shown last
+  static inline int NumeralsStyle = 0;  // 0: Western digits (0-9); 1: Eastern Arabic (U+0660-9)
 
   static inline Event<> updateVoiceVolume;   // the music volume changed
   static inline Event<> updateEffectVolume;  // the effects volume changed
+  static inline Event<> updateNumerals;      // the numerals chosen changed
 };
 
 }  // namespace sprout

@@ -80,10 +80,28 @@ void SelectDivisionButtons::Inspect(Inspector& in) {
   Field(in, "SpriteRendererFRDivision", SpriteRendererFRDivision);
 }
 
+void SelectNumbersButtons::Start() {
+  ReadSettings();
+}
+
+void SelectNumbersButtons::ReadSettings() {
+  GameSettings::ReadSettings();
+  const bool eastern = GameSettings::NumeralsStyle == 1;
+  Show(SpriteRendererNumbersIndian, eastern);
+  Show(SpriteRendererNumbersArabic, !eastern);
+}
+
+void SelectNumbersButtons::Choose(int style) {
+  const bool changed = GameSettings::NumeralsStyle != style;
+  GameSettings::NumeralsStyle = style;
+  GameSettings::SaveSettings();
+  ReadSettings();
+  if (changed) GameSettings::updateNumerals();
+}
+
 void SelectNumbersButtons::Update() {
-  // Both options answer a press and choose nothing: no numeral style is stored yet.
-  (void)Pressed(ColliderNumbersIndians);
-  (void)Pressed(ColliderNumbersArabic);
+  if (Pressed(ColliderNumbersArabic)) Choose(0);
+  if (Pressed(ColliderNumbersIndians)) Choose(1);
 }
 
 void SelectNumbersButtons::Inspect(Inspector& in) {

@@ -41,17 +41,25 @@ class SelectDivisionButtons : public Component {
   void Update() override;
 };
 
-// Western or Eastern Arabic numerals: offered, but nothing is stored and nothing changes.
+// The digits every board and picture is drawn with: Western Arabic (0-9, style 0) or Eastern
+// Arabic (style 1). A change raises GameSettings::updateNumerals, so that what is in sight is
+// drawn again; boards opened later read the stored style.
 class SelectNumbersButtons : public Component {
   SPROUT_COMPONENT(SelectNumbersButtons)
  public:
+  void ReadSettings();
+
   void Inspect(Inspector& in) override;
 
   Ref<Collider2D> ColliderNumbersIndians, ColliderNumbersArabic;
   Ref<SpriteRenderer> SpriteRendererNumbersArabic, SpriteRendererNumbersIndian;
 
  protected:
+  void Start() override;
   void Update() override;
+
+ private:
+  void Choose(int style);
 };
 
 }  // namespace sprout

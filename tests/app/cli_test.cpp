@@ -182,7 +182,8 @@ TEST_F(CliTest, AScriptOverTheConsoleCommands) {
   EXPECT_TRUE(lines[5].is_array());
   EXPECT_EQ(
       r.out.substr(r.out.rfind('{')),
-      "{\"EffectsVolume\":0.7,\"VoiceVolume\":0.7,\"SubstractionsStyle\":0,\"DivisionStyle\":0}\n");
+      "{\"EffectsVolume\":0.7,\"VoiceVolume\":0.7,\"SubstractionsStyle\":0,\"DivisionStyle\":0,"
+      "\"NumeralsStyle\":0}\n");
   // A real PNG of the frame.
   std::ifstream png(shot, std::ios::binary);
   char magic[8] = {};
@@ -197,14 +198,15 @@ TEST_F(CliTest, SettingsWrittenByOneProcessAreReadByTheNext) {
     store.SetFloat("VoiceVolume", 1.0f);
     store.SetInt("SubstractionsStyle", 1);
     store.SetInt("DivisionStyle", 1);
+    store.SetInt("NumeralsStyle", 1);
     ASSERT_TRUE(store.Flush());
   }
   RunResult r = Run(Headless(), "settings\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(
-      nlohmann::json::parse(r.out),
-      nlohmann::json::parse(
-          R"({"EffectsVolume":0.25,"VoiceVolume":1,"SubstractionsStyle":1,"DivisionStyle":1})"));
+  EXPECT_EQ(nlohmann::json::parse(r.out),
+            nlohmann::json::parse(
+                R"({"EffectsVolume":0.25,"VoiceVolume":1,"SubstractionsStyle":1,"DivisionStyle":1,
+              "NumeralsStyle":1})"));
 }
 
 TEST_F(CliTest, ADamagedSettingsFileIsKeptAsideAndTheGameRunsOnDefaults) {

@@ -49,6 +49,7 @@ class SceneTest : public ::testing::Test {
     GameSettings::settingVal1 = kept_.settingVal1;
     GameSettings::settingVal2 = kept_.settingVal2;
     GameSettings::LastPageName = kept_.LastPageName;
+    GameSettings::NumeralsStyle = kept_.NumeralsStyle;
   }
 
   // Loads `scene` and runs frames until everything in it has started; the log is read empty.
@@ -73,6 +74,7 @@ class SceneTest : public ::testing::Test {
         DivisionStyle = GameSettings::DivisionStyle;
     int settingVal1 = GameSettings::settingVal1, settingVal2 = GameSettings::settingVal2;
     std::string LastPageName = GameSettings::LastPageName;
+    int NumeralsStyle = GameSettings::NumeralsStyle;
   };
   std::filesystem::path prefs_;
   Kept kept_;

@@ -103,6 +103,37 @@ TEST_F(DigitSprites, CarryPlusIsSmallAndCentred) {
   EXPECT_LT(InkHeight(plus), kDigitHeight * 0.5f);
 }
 
+// Eastern Arabic digits: each drawn from its own glyph at the Western digits' height, under the
+// Western name the boards know it by; the carry's plus sign is no digit and stays as it is.
+TEST_F(DigitSprites, EasternDigitsAreTheirOwnGlyphsUnderTheWesternNames) {
+  const auto eastern = MakeDigitSprites(kWindow, Numerals::kEastern);
+  const auto& western = *window_;
+  ASSERT_EQ(eastern.size(), western.size());
+  for (std::size_t i = 0; i < eastern.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(eastern[i] && eastern[i]->texture);
+    EXPECT_EQ(eastern[i]->name, western[i]->name);
+    const Rect b = eastern[i]->bounds();
+    EXPECT_NEAR(b.x + b.width / 2, 0.0f, 1e-3f);
+    EXPECT_NEAR(b.y + b.height / 2, 0.0f, 1e-3f);
+    for (std::size_t j = i + 1; j < eastern.size(); ++j)
+      EXPECT_FALSE(testing::SameTexels(*eastern[i]->texture, *eastern[j]->texture)) << j;
+  }
+  for (int i = 0; i < kCarryPlus; ++i) {
+    SCOPED_TRACE(i);
+    const std::string& drawn = eastern[static_cast<std::size_t>(i)]->texture->name;
+    EXPECT_EQ(drawn, WriteNumerals(western[static_cast<std::size_t>(i)]->name, Numerals::kEastern));
+    EXPECT_FALSE(testing::SameTexels(*eastern[static_cast<std::size_t>(i)]->texture,
+                                     *western[static_cast<std::size_t>(i)]->texture));
+  }
+  EXPECT_EQ(eastern[kCarryPlus]->texture, western[kCarryPlus]->texture);
+  // As tall as the Western digits (the Eastern zero is a small dot), and none taller.
+  EXPECT_NEAR(InkHeight(*eastern[1]), kDigitHeight, 0.03f);
+  for (int d = 0; d <= 9; ++d)
+    EXPECT_LT(InkHeight(*eastern[static_cast<std::size_t>(d)]), kDigitHeight * 1.1f) << d;
+  EXPECT_LT(InkHeight(*eastern[0]), kDigitHeight * 0.5f);
+}
+
 TEST(PixelsPerUnitForScreen, FollowsTheScreenAndTheCamera) {
   struct Case {
     int screen;

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "board/digits.h"
+#include "content/digit_sprites.h"
 #include "content/fallback_pictures.h"
 #include "content/font_lookup.h"
 #include "content/glyphs.h"
+#include "content/numerals.h"
 #include "content/texel_stats.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -141,6 +143,53 @@ TEST_F(MissingFonts, AnExerciseBoardWithoutEitherFontKeepsItsDigitsAndButtons) {
     EXPECT_TRUE(r->sprite) << button << " has no picture";
   }
   ClearGlyphCache();
+}
+
+// The texture names of the ten digits of a freshly made set: the text each one draws.
+std::vector<std::string> DigitTexts(Numerals numerals) {
+  std::vector<std::string> out;
+  const auto set = MakeDigitSprites(100, numerals);
+  for (int d = 0; d <= 9; ++d)
+    out.push_back(set[static_cast<std::size_t>(d)] && set[static_cast<std::size_t>(d)]->texture
+                      ? set[static_cast<std::size_t>(d)]->texture->name
+                      : "(none)");
+  return out;
+}
+std::vector<std::string> Written(Numerals numerals) {
+  std::vector<std::string> out;
+  for (int d = 0; d <= 9; ++d) out.push_back(WriteNumerals(std::to_string(d), numerals));
+  return out;
+}
+
+TEST_F(MissingFonts, WithoutHarmattanEasternDigitsComeFromASansSerifFaceThatHasThem) {
+  Hide({"Harmattan"});
+  ASSERT_TRUE(SystemFontLookup("Harmattan", false).exact) << "installed by scripts/install-deps";
+  const std::string path = FontPath(Font::kNumerals);
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.find("armattan"), std::string::npos) << path;
+  EXPECT_EQ(DrawableNumerals(Numerals::kEastern), Numerals::kEastern);
+  EXPECT_EQ(DigitTexts(Numerals::kEastern), Written(Numerals::kEastern));
+  const auto lines = LogLinesWith("fonts-sil-harmattan");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("used in its place"), std::string::npos) << lines[0];
+}
+
+TEST_F(MissingFonts, WithNoFaceThatHasEasternDigitsTheyStayWesternAndTheLogSaysSoOnce) {
+  // Harmattan missing, and the only stand-in is Andika, which has no Eastern digits.
+  SetFontLookup([](std::string_view family, bool bold) {
+    FontMatch andika = SystemFontLookup("Andika", bold);
+    andika.exact = family == "Andika";
+    return family == "Noto Color Emoji" ? SystemFontLookup(family, bold) : andika;
+  });
+  ForgetFonts();
+  Log::Clear();
+  EXPECT_EQ(DrawableNumerals(Numerals::kEastern), Numerals::kWestern);
+  EXPECT_EQ(DigitTexts(Numerals::kEastern), Written(Numerals::kWestern));
+  EXPECT_FALSE(GlyphTexture(WriteNumerals("7", Numerals::kEastern), Font::kNumerals, 80))
+      << "no box of a missing glyph";
+  const auto lines = LogLinesWith("fonts-sil-harmattan");
+  ASSERT_EQ(lines.size(), 1u) << "one line for both weights and every use";
+  EXPECT_NE(lines[0].find("Western digits"), std::string::npos) << lines[0];
 }
 
 }  // namespace

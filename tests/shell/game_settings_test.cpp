@@ -248,6 +248,43 @@ TEST_F(GameSettingsTest, SavingTheDefaultsOverAFileThatCouldNotBeReadWritesNothi
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
+TEST_F(GameSettingsTest, TheNumeralsAreStoredAndAnythingButEasternReadsAsWestern) {
+  GameSettings::NumeralsStyle = 1;
+  GameSettings::SaveSettings();
+  EXPECT_EQ(SettingsStore::Open(dir).GetInt("NumeralsStyle", 0), 1);
+  GameSettings::NumeralsStyle = 0;
+  SetPrefsDirectory(dir);
+  GameSettings::ReadSettings();
+  EXPECT_EQ(GameSettings::NumeralsStyle, 1) << "back in the next process";
+
+  struct Case {
+    const char* line;  // as stored in the file ("" none)
+    int read;
+    bool warned;
+  } cases[] = {
+      {"", 0, false},
+      {"NumeralsStyle int 0\n", 0, false},
+      {"NumeralsStyle int 1\n", 1, false},
+      {"NumeralsStyle int 2\n", 0, true},
+      {"NumeralsStyle int -1\n", 0, true},
+      {"NumeralsStyle float 1\n", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::ofstream(dir / "settings.txt") << "# sprout settings 1\n" << c.line;
+    SetPrefsDirectory(dir);
+    GameSettings::NumeralsStyle = 7;
+    Log::TakeRecent();
+    GameSettings::ReadSettings();
+    EXPECT_EQ(GameSettings::NumeralsStyle, c.read);
+    const auto lines = Log::TakeRecent();
+    EXPECT_EQ(lines.size(), c.warned ? 1u : 0u);
+    if (c.warned && !lines.empty()) {
+      EXPECT_NE(lines[0].find("NumeralsStyle"), std::string::npos) << lines[0];
+    }
+  }
+}
+
 TEST(GameSettingsEvents, EachUpdateRaisesOnlyItsOwnEvent) {
   int voice = 0, effects = 0;
   Connection v = GameSettings::updateVoiceVolume.Subscribe([&] { ++voice; });

@@ -246,6 +246,41 @@ TEST_F(ChooserTest, TheSubtractionStyleIsStoredAtOnceAndAStoredChoiceIsReadBack)
   EXPECT_TRUE(add.mark->enabled());
 }
 
+TEST_F(ChooserTest, TheNumeralsAreStoredAtOnceMarkedAndAnnouncedWhenTheyChange) {
+  const Option western = MakeOption("Western", {-1, 0, 0}),
+               eastern = MakeOption("Eastern", {1, 0, 0});
+  auto* chooser = engine.CreateObject("Numerals")->AddComponent<SelectNumbersButtons>();
+  chooser->ColliderNumbersArabic = western.button;
+  chooser->ColliderNumbersIndians = eastern.button;
+  chooser->SpriteRendererNumbersArabic = western.mark;
+  chooser->SpriteRendererNumbersIndian = eastern.mark;
+  int changes = 0;
+  Connection heard = GameSettings::updateNumerals.Subscribe([&] { ++changes; });
+  Frames(1);
+  EXPECT_TRUE(western.mark->enabled()) << "first run: Western digits";
+  EXPECT_FALSE(eastern.mark->enabled());
+
+  for (int twice = 0; twice < 2; ++twice) {  // the second press changes nothing
+    Press({1, 0, 0});
+    EXPECT_EQ(GameSettings::NumeralsStyle, 1);
+    EXPECT_EQ(Prefs().GetInt("NumeralsStyle", -1), 1);
+    EXPECT_TRUE(eastern.mark->enabled());
+    EXPECT_FALSE(western.mark->enabled());
+    EXPECT_EQ(changes, 1) << "what is drawn is drawn again only for a change";
+  }
+  Press({-1, 0, 0});
+  EXPECT_EQ(Prefs().GetInt("NumeralsStyle", -1), 0);
+  EXPECT_TRUE(western.mark->enabled());
+  EXPECT_FALSE(eastern.mark->enabled());
+  EXPECT_EQ(changes, 2);
+
+  // A later run marks what was stored.
+  Prefs().SetInt("NumeralsStyle", 1);
+  chooser->ReadSettings();
+  EXPECT_TRUE(eastern.mark->enabled());
+  EXPECT_FALSE(western.mark->enabled());
+}
+
 // --- The real program ---------------------------------------------------------------------------
 
 class SettingsAcrossRuns : public ::testing::Test {
@@ -288,16 +323,18 @@ TEST_F(SettingsAcrossRuns, WhatThePanelSetsIsWhatTheNextRunShows) {
                          "get SettingsPanel/MusicSlider/Knob:Transform.position\n"
                          "get SettingsPanel/MusicSlider/Min:Transform.position\n"
                          "get SettingsPanel/DivisionFR:Transform.position\n"
-                         "get SettingsPanel/EqualAdditions:Transform.position\n");
-  ASSERT_EQ(where.size(), 5u);
+                         "get SettingsPanel/EqualAdditions:Transform.position\n"
+                         "get SettingsPanel/NumeralsEastern:Transform.position\n");
+  ASSERT_EQ(where.size(), 6u);
   const nlohmann::json knob = where[1], start = where[2];
 
   // The child's run: the gear opens the panel; the music knob goes all the way down, the
-  // French division and the equal additions are chosen.
+  // French division, the equal additions and the Eastern Arabic numerals are chosen.
   const float far = start[0].get<float>() - 2;
   Run(open + "tap " + At(where[0]) + "\nframes 3\n" + "drag " + At(knob) + " " +
       std::to_string(far) + " " + std::to_string(knob[1].get<float>()) + " 8\nframes 2\n" + "tap " +
-      At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n");
+      At(where[3]) + "\nframes 2\n" + "tap " + At(where[4]) + "\nframes 2\n" + "tap " +
+      At(where[5]) + "\nframes 2\n");
 
   // A new process: the store and the panel show it.
   const auto after = Run(open +
@@ -313,6 +350,7 @@ TEST_F(SettingsAcrossRuns, WhatThePanelSetsIsWhatTheNextRunShows) {
   EXPECT_EQ(after[0]["VoiceVolume"], 0) << after[0].dump();
   EXPECT_EQ(after[0]["DivisionStyle"], 1);
   EXPECT_EQ(after[0]["SubstractionsStyle"], 1);
+  EXPECT_EQ(after[0]["NumeralsStyle"], 1);
   EXPECT_NEAR(after[1][0].get<float>(), start[0].get<float>(), 1e-3f) << "the knob at the start";
   EXPECT_EQ(after[2], true);
   EXPECT_EQ(after[3], false);

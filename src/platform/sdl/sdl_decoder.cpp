@@ -28,6 +28,10 @@ class TtfFace final : public FontFace {
     return b;
   }
 
+  bool HasGlyph(char32_t glyph) override {
+    return TTF_GlyphIsProvided32(font_, static_cast<Uint32>(glyph)) != 0;
+  }
+
   std::shared_ptr<Texture> Render(const std::string& text, std::string& error) override {
     SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) {
