@@ -3,15 +3,14 @@
 // progress large enough to see, counted on each family's balloon too.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "autoplay/scene_fixture.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -31,31 +30,19 @@ struct Screen {
   int width, height;
 };
 
-// The intro scene with some progress kept, once it has made all it puts off after its first
-// frame.
-class MenuClues : public ::testing::TestWithParam<Screen> {
+// The intro scene with some progress kept (in a folder of the test's own), once it has made
+// all it puts off after its first frame.
+class MenuClues : public testing::SceneTest, public ::testing::WithParamInterface<Screen> {
  protected:
-  Engine engine;
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("sprout-clues-" + std::to_string(::getpid()));
-
-  void SetUp() override {
+  void OpenIntro(const std::map<std::string, int>& finished = {}) {
     RegisterScenes();
-    SetPrefsDirectory(dir);
+    SetPrefsDirectory(prefs_);
+    for (const auto& [key, n] : finished) Prefs().SetInt(key, n);
     GameSettings::LastPageName = "PageMain";
     engine.SetScreenSize(GetParam().width, GetParam().height);
-  }
-  void TearDown() override {
-    GameSettings::LastPageName = "PageMain";
-    SetPrefsDirectory({});
-    std::filesystem::remove_all(dir);
-  }
-  void OpenIntro(const std::map<std::string, int>& finished = {}) {
-    for (const auto& [key, n] : finished) Prefs().SetInt(key, n);
     ASSERT_TRUE(engine.LoadSceneNow("IntroScene_a"));
     auto* later = engine.FindObjectOfType<LaterWork>();
-    for (int i = 0; i < 60 && (i == 0 || (later && !later->batches.empty())); ++i)
-      engine.Frame(1.0 / 30.0);
+    for (int i = 0; i < 60 && (i == 0 || (later && !later->batches.empty())); ++i) Step();
   }
   std::vector<SpriteRenderer*> PictureOf(const BallonMenu& b) {
     if (!b.Title) return {};
