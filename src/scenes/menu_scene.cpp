@@ -256,7 +256,7 @@ struct Builder {
     GameObject* row = e.CreateObject("Stars", b.Baloon.get());
     row->transform().SetLocalPosition({0, (kKnotBottom - 0.02f - look.size / 2) * size, 0});
     const float star = look.size * size, step = look.step * size;
-    const auto sprite = ArtSprite("trace_star", star, star, ppu);
+    std::vector<SpriteRenderer*> drawn;
     for (int i = 0; i < n; ++i) {
       const int r = i / look.perRow, k = i % look.perRow;
       const int inRow = std::min(look.perRow, n - r * look.perRow);
@@ -265,10 +265,14 @@ struct Builder {
           {(static_cast<float>(k) - static_cast<float>(inRow - 1) / 2) * step,
            -static_cast<float>(r) * step, 0});
       auto* sr = o->AddComponent<SpriteRenderer>();
-      sr->sprite = sprite;
       sr->sortingLayer = SortingLayer::Board;
       sr->sortingOrder = 3;
+      drawn.push_back(sr);
     }
+    Picture([drawn, star, ppu = ppu] {
+      const auto sprite = ArtSprite("trace_star", star, star, ppu);
+      for (SpriteRenderer* sr : drawn) sr->sprite = sprite;
+    });
   }
   // A level's or a game's stars, for the exercises the child finished there (none before the
   // third).
