@@ -66,6 +66,7 @@ struct WordsGame {
 // In the page's order: writing, then spelling, then the guessing games. No picture shows a
 // star: stars are what a child earns.
 const std::vector<WordsGame>& WordsGames() {
+  static constexpr const char* kThreeStrawberries = "\U0001F353\U0001F353\U0001F353";
   static const std::vector<WordsGame> games = {
       {"LetterTracing", 0, 0, kTracing, {WrittenRow("a")}},
       {"LetterTracing", 1, 0, kTracing, {WrittenRow("A")}},
@@ -78,11 +79,7 @@ const std::vector<WordsGame>& WordsGames() {
       {"WordGuess", 0, 0, kGuessing, {WordRow("cat"), ThingsRow("\U0001F431\U0001F436")}},
       {"LetterGuess", 0, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("bd")}},
       {"LetterGuess", 1, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("BD")}},
-      {"NumberGuess",
-       0,
-       0,
-       kGuessing,
-       {ThingsRow("\U0001F353\U0001F353\U0001F353"), TilesRow("35")}},
+      {"NumberGuess", 0, 0, kGuessing, {ThingsRow(kThreeStrawberries), TilesRow("35")}},
   };
   return games;
 }
