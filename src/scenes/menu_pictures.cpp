@@ -24,7 +24,8 @@ constexpr Color kInk = BoardColors::Ink;
 constexpr Color kMark = Color::Rgb(0xe03131);    // carries and borrows
 constexpr Color kAnswer = Color::Rgb(0x2f9e44);  // a worked answer
 constexpr Color kDotColor = Color::Rgb(0xf76707);
-constexpr Color kTile = Color::Rgb(0x96f2d7);  // the letter tiles of the word games
+constexpr Color kOtherDots = Color::Rgb(0x1c7ed6);  // the second group of a family's picture
+constexpr Color kTile = Color::Rgb(0x96f2d7);       // the letter tiles of the word games
 constexpr float kDigit = 1.0f;   // digit height in a picture's own units (scaled to fit later)
 constexpr float kPitch = 0.62f;  // from column to column
 constexpr float kLine = 1.3f;    // from row to row
@@ -359,7 +360,52 @@ GameObject* SignPicture(Engine& e, Transform& parent, const std::string& text, i
   Sketch s{e, root->transform(), style, glyphs};
   s.Text(text, {0, 0}, kDigit * 1.4f, kInk);
   if (dotsLeft > 0) s.Dots(dotsLeft, {-0.75f, -1.2f}, 0.3f, kDotColor);
-  if (dotsRight > 0) s.Dots(dotsRight, {0.75f, -1.2f}, 0.3f, Color::Rgb(0x1c7ed6));
+  if (dotsRight > 0) s.Dots(dotsRight, {0.75f, -1.2f}, 0.3f, kOtherDots);
+  Fit(*root, width, height, glyphs);
+  return root;
+}
+
+GameObject* FamilyPicture(Engine& e, Transform& parent, LevelFamily family, const std::string& sign,
+                          float width, float height, const PictureStyle& style) {
+  GameObject* root = Root(e, parent, "Picture");
+  GlyphPieces glyphs;
+  Sketch s{e, root->transform(), style, glyphs};
+  s.Text(sign, {0, 0}, kDigit * 1.4f, kInk);
+  constexpr float d = 0.3f, step = d * 1.25f, y = -1.2f;
+  // Dot `i` of a row of `n` centred on x = 0, `below` rows under the first.
+  auto at = [](int i, int n, float below = 0) {
+    return Vec2{(static_cast<float>(i) - static_cast<float>(n - 1) / 2) * step, y - below * step};
+  };
+  auto dot = [&](Vec2 p, Color c) {
+    s.Put("Dot", p, s.DotSprite(), c)->transform().SetLocalScale({d, d, 1});
+  };
+  switch (family) {
+    case LevelFamily::Addition:  // three and two side by side, one row of five
+      for (int i = 0; i < 5; ++i) dot(at(i, 5), i < 3 ? kDotColor : kOtherDots);
+      break;
+    case LevelFamily::Subtraction:  // five, the last two faded and struck out
+      for (int i = 0; i < 5; ++i) {
+        dot(at(i, 5), i < 3 ? kDotColor : kDotColor * Color{1, 1, 1, 0.35f});
+        if (i >= 3) s.Bar(at(i, 5), {d * 1.5f, 0.07f}, kMark, 45);
+      }
+      break;
+    case LevelFamily::Multiplication:  // two rows of three
+      for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i)
+          dot(at(i, 3, static_cast<float>(row) - 0.5f), kOtherDots);
+      break;
+    case LevelFamily::Division:  // six shared in two groups of three, a line between them
+      for (int i = 0; i < 3; ++i) {
+        dot(at(i, 3) + Vec2{-0.7f, 0}, kDotColor);
+        dot(at(i, 3) + Vec2{0.7f, 0}, kDotColor);
+      }
+      s.Bar({0, y}, {0.07f, d * 1.7f}, kInk);
+      break;
+    case LevelFamily::Comparison:  // two beside four
+      s.Dots(2, {-0.75f, y}, d, kDotColor);
+      s.Dots(4, {0.75f, y}, d, kOtherDots);
+      break;
+  }
   Fit(*root, width, height, glyphs);
   return root;
 }
@@ -460,10 +506,13 @@ void WordsRowPicture(Engine& e, Transform& root, const WordsRow& row, float y, f
     after(r, s.Width(r));
   }
   if (row.pencil) {
-    // The pencil's tip touches the end of the text, as if it had just written it.
+    // The pencil just lifted from the end of the text, a little above it: beside the letters,
+    // never over them (a letter partly hidden reads as another one).
+    constexpr float kLift = 0.35f, kClear = 0.1f;
     SpriteRenderer* r = s.Pictures("\u270f\ufe0f", {0, 0}, kDigit * 0.8f);
-    if (r) r->transform().SetLocalPosition({x + s.Width(r) / 2 - 0.35f, 0.35f, 0});
-    x += s.Width(r) - 0.35f + 0.2f;
+    const float left = row.text.empty() ? x : x - 0.2f + kClear;
+    if (r) r->transform().SetLocalPosition({left + s.Width(r) / 2, kLift, 0});
+    x = left + s.Width(r) + 0.2f;
   }
   order = s.order;
   const float width = std::max(0.0f, x - 0.2f);

@@ -20,6 +20,7 @@ class Engine;
 class GameObject;
 class Transform;
 struct LevelRow;
+enum class LevelFamily : int;
 
 struct PictureStyle {
   float pixelsPerUnit = 100;
@@ -35,6 +36,11 @@ GameObject* LevelPicture(Engine& e, Transform& parent, const LevelRow& level, fl
 // `text` large, with a small row of dots under it (`dots` 0: none).
 GameObject* SignPicture(Engine& e, Transform& parent, const std::string& text, int dotsLeft,
                         int dotsRight, float width, float height, const PictureStyle& style);
+// A family's sign over a few dots that show its operation: two groups put together (+), some
+// of a group taken away (−), rows of equal groups (×), a group shared in two (÷), fewer beside
+// more (<).
+GameObject* FamilyPicture(Engine& e, Transform& parent, LevelFamily family, const std::string& sign,
+                          float width, float height, const PictureStyle& style);
 // 52 − 38 = 14 worked with the borrow marks of subtraction style `style` (1 diagonal, 0 neighbour).
 GameObject* BorrowPicture(Engine& e, Transform& parent, int style, float width, float height,
                           const PictureStyle& look);

@@ -64,8 +64,10 @@ struct WordsGame {
   std::vector<WordsRow> picture;
 };
 
-// In the page's order: writing, then spelling, then the guessing games.
+// In the page's order: writing, then spelling, then the guessing games. No picture shows a
+// star: stars are what a child earns.
 const std::vector<WordsGame>& WordsGames() {
+  static constexpr const char* kThreeStrawberries = "\U0001F353\U0001F353\U0001F353";
   static const std::vector<WordsGame> games = {
       {"LetterTracing", 0, 0, kTracing, {WrittenRow("a")}},
       {"LetterTracing", 1, 0, kTracing, {WrittenRow("A")}},
@@ -79,7 +81,7 @@ const std::vector<WordsGame>& WordsGames() {
       {"WordGuess", 0, 0, kGuessing, {WordRow("cat"), ThingsRow("\U0001F431\U0001F436")}},
       {"LetterGuess", 0, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("bd")}},
       {"LetterGuess", 1, 0, kGuessing, {ThingsRow("\U0001F41D"), TilesRow("BD")}},
-      {"NumberGuess", 0, 0, kGuessing, {ThingsRow("\u2B50\u2B50\u2B50"), TilesRow("35")}},
+      {"NumberGuess", 0, 0, kGuessing, {ThingsRow(kThreeStrawberries), TilesRow("35")}},
   };
   return games;
 }
@@ -102,6 +104,19 @@ constexpr float kStringWidth = kStringLength * 40 / 160;  // as drawn
 constexpr float kStringStart = 2.0f / 160;  // where the line starts, from the string's top
 constexpr float kCell = 1.5f;  // the height a balloon and its string take, part of width
 constexpr float kBob = 0.05f;  // how far a balloon bobs up and down, world units
+constexpr float kTop = kBodyY + kBodyHeight / 2;         // the top of the body
+constexpr float kKnotBottom = kBodyY - kBodyHeight / 2;  // the bottom of the knot
+
+// Stars of progress hang just under the knot, over the string, large enough to see at a
+// glance: a level's (up to three) in one row, a family's (one for each of its levels that has
+// a star) in rows of five. Sizes are parts of the balloon's width.
+struct StarRows {
+  float size, step;
+  int perRow, rows;  // the rows the page leaves room for
+  float Bottom() const { return kKnotBottom - 0.02f - size - static_cast<float>(rows - 1) * step; }
+};
+constexpr StarRows kLevelStars{0.36f, 0.38f, 3, 1};
+constexpr StarRows kFamilyStars{0.24f, 0.25f, 5, 2};
 
 struct Area {
   float left, right, bottom, top;
@@ -119,15 +134,21 @@ struct Slot {
   float size;
 };
 
-// `n` balloons in rows, as large as fits (at most `largest` wide).
-std::vector<Slot> Grid(int n, const Area& a, float largest) {
+// `n` balloons in rows, as large as fits (at most `largest` wide), with room under each for
+// `stars` when given.
+std::vector<Slot> Grid(int n, const Area& a, float largest, const StarRows* stars = nullptr) {
   const float w = a.right - a.left, h = a.top - a.bottom;
+  // With stars, the balloon stands above the middle of its cell by as much as they hang
+  // lower than its string.
+  const float bottom = stars ? stars->Bottom() : 0;
+  const float cell = stars ? std::max(kCell, kTop - bottom + 0.05f) : kCell;
+  const float lift = stars ? -(kTop + bottom) / 2 : 0;
   int bestCols = 1;
   float best = 0;
   for (int c = 1; c <= n; ++c) {
     const int rows = (n + c - 1) / c;
     const float s = std::min({largest, w / (static_cast<float>(c) * 1.1f),
-                              h / (static_cast<float>(rows) * kCell * 1.04f)});
+                              h / (static_cast<float>(rows) * cell * 1.04f)});
     if (s > best + 1e-4f) {
       best = s;
       bestCols = c;
@@ -137,13 +158,15 @@ std::vector<Slot> Grid(int n, const Area& a, float largest) {
   std::vector<Slot> out;
   const float cx = (a.left + a.right) / 2, cy = (a.bottom + a.top) / 2;
   const float stepX = std::min(best * 1.25f, w / static_cast<float>(bestCols));
-  const float stepY = std::min(best * kCell * 1.1f, h / static_cast<float>(rows));
+  const float stepY = std::min(best * cell * 1.1f, h / static_cast<float>(rows));
   for (int i = 0; i < n; ++i) {
     const int row = i / bestCols, k = i % bestCols;
     const int inRow = std::min(bestCols, n - row * bestCols);
-    out.push_back({{cx + (static_cast<float>(k) - static_cast<float>(inRow - 1) / 2) * stepX,
-                    cy + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY, 0},
-                   best});
+    out.push_back(
+        {{cx + (static_cast<float>(k) - static_cast<float>(inRow - 1) / 2) * stepX,
+          cy + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * stepY + lift * best,
+          0},
+         best});
   }
   return out;
 }
@@ -231,34 +254,65 @@ struct Builder {
 
   PictureStyle Look() const { return {ppu * 2, SortingLayer::Board, 2}; }
 
-  // Up to three stars hung on the balloon's string, just below its knot, for the exercises the
-  // child finished there (none before the third); the picture on the body stays clear.
-  void ProgressStars(BallonMenu& b, const std::string& key, float size) {
-    const int stars = Progress::Stars(Progress::Finished(key));
-    if (stars == 0 || !b.Baloon) return;
+  // `n` stars hung on the balloon's string, just below its knot; the picture on the body stays
+  // clear.
+  void HangStars(BallonMenu& b, int n, const StarRows& look, float size) {
+    if (n <= 0 || !b.Baloon) return;
     GameObject* row = e.CreateObject("Stars", b.Baloon.get());
-    row->transform().SetLocalPosition({0, (kBodyY - 0.5f * kBodyHeight - 0.14f) * size, 0});
-    const float star = 0.2f * size, step = 0.22f * size;
-    for (int i = 0; i < stars; ++i) {
+    row->transform().SetLocalPosition({0, (kKnotBottom - 0.02f - look.size / 2) * size, 0});
+    const float star = look.size * size, step = look.step * size;
+    std::vector<SpriteRenderer*> drawn;
+    for (int i = 0; i < n; ++i) {
+      const int r = i / look.perRow, k = i % look.perRow;
+      const int inRow = std::min(look.perRow, n - r * look.perRow);
       GameObject* o = e.CreateObject("Star", &row->transform());
-      o->transform().SetLocalPosition({(static_cast<float>(i) - (stars - 1) / 2.0f) * step, 0, 0});
-      auto* r = o->AddComponent<SpriteRenderer>();
-      r->sprite = ArtSprite("trace_star", star, star, ppu);
-      r->sortingLayer = SortingLayer::Board;
-      r->sortingOrder = 3;
+      o->transform().SetLocalPosition(
+          {(static_cast<float>(k) - static_cast<float>(inRow - 1) / 2) * step,
+           -static_cast<float>(r) * step, 0});
+      auto* sr = o->AddComponent<SpriteRenderer>();
+      sr->sortingLayer = SortingLayer::Board;
+      sr->sortingOrder = 3;
+      drawn.push_back(sr);
     }
+    Picture([drawn, star, ppu = ppu] {
+      const auto sprite = ArtSprite("trace_star", star, star, ppu);
+      for (SpriteRenderer* sr : drawn) sr->sprite = sprite;
+    });
+  }
+  // A level's or a game's stars, for the exercises the child finished there (none before the
+  // third).
+  void ProgressStars(BallonMenu& b, const std::string& key, float size) {
+    HangStars(b, Progress::Stars(Progress::Finished(key)), kLevelStars, size);
   }
 
-  void PageBalloon(Transform& page, const std::string& target, const Slot& slot, Color color,
-                   const std::string& sign, int dotsLeft, int dotsRight) {
-    Transform* pic = nullptr;
-    BallonMenu* b = Balloon(page, "To" + target, slot, color, pic);
+  BallonMenu* PageBalloon(Transform& page, const std::string& target, const Slot& slot, Color color,
+                          Transform*& picture) {
+    BallonMenu* b = Balloon(page, "To" + target, slot, color, picture);
     b->PopPage = true;
     b->SceneName = target;
-    Picture(InNumerals(
-        *pic, [&engine = e, pic, sign, dotsLeft, dotsRight, size = slot.size, look = Look()] {
-          SignPicture(engine, *pic, sign, dotsLeft, dotsRight, size * 0.66f, size * 0.62f, look);
-        }));
+    return b;
+  }
+  void PageBalloon(Transform& page, const std::string& target, const Slot& slot, Color color,
+                   const std::string& sign) {
+    Transform* pic = nullptr;
+    PageBalloon(page, target, slot, color, pic);
+    Picture(InNumerals(*pic, [&engine = e, pic, sign, size = slot.size, look = Look()] {
+      SignPicture(engine, *pic, sign, 0, 0, size * 0.66f, size * 0.62f, look);
+    }));
+  }
+  // A family's page balloon, with a star for each of its levels that has one.
+  void FamilyBalloon(Transform& page, const Family& f, const Slot& slot,
+                     const std::vector<const LevelRow*>& levels) {
+    Transform* pic = nullptr;
+    BallonMenu* b = PageBalloon(page, f.page, slot, f.color, pic);
+    Picture([&engine = e, pic, family = f.family, sign = std::string(f.sign), size = slot.size,
+             look = Look()] {
+      FamilyPicture(engine, *pic, family, sign, size * 0.66f, size * 0.62f, look);
+    });
+    int starred = 0;
+    for (const LevelRow* level : levels)
+      starred += Progress::Stars(Progress::Finished(Progress::Key(EnumName(level->type)))) > 0;
+    HangStars(*b, starred, kFamilyStars, slot.size);
   }
 
   void BackBalloon(Transform& page, const std::string& target, const Slot& slot) {
@@ -339,13 +393,12 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
   const auto words = AvailableWordsGames();
   GameObject* main = b.Page("PageMain");
   const auto top = Grid(words.empty() ? 1 : 2, area, 1.5f);
-  b.PageBalloon(main->transform(), "PageNumbers", top[0], kNumbers, "123", 0, 0);
-  if (!words.empty())
-    b.PageBalloon(main->transform(), "PageLetters", top[1], kLetters, "abc", 0, 0);
+  b.PageBalloon(main->transform(), "PageNumbers", top[0], kNumbers, "123");
+  if (!words.empty()) b.PageBalloon(main->transform(), "PageLetters", top[1], kLetters, "abc");
   b.SettingsButton(main->transform(), settingsPanel);
   if (!words.empty()) {
     GameObject* letters = b.Page("PageLetters");
-    const auto slots = Grid(static_cast<int>(words.size()) + 1, area, 1.2f);
+    const auto slots = Grid(static_cast<int>(words.size()) + 1, area, 1.2f, &kLevelStars);
     b.BackBalloon(letters->transform(), "PageMain", slots[0]);
     for (std::size_t i = 0; i < words.size(); ++i)
       b.WordsBalloon(letters->transform(), *words[i], slots[i + 1]);
@@ -356,20 +409,17 @@ void BuildMenuPages(Engine& e, const Camera& cam, float ppu, Transform* settings
   for (const Family& f : kFamilies)
     if (!LevelsOf(f.family).empty()) families.push_back(&f);
   {
-    const auto slots = Grid(static_cast<int>(families.size()) + 1, area, 1.3f);
+    const auto slots = Grid(static_cast<int>(families.size()) + 1, area, 1.3f, &kFamilyStars);
     b.BackBalloon(numbers->transform(), "PageMain", slots[0]);
-    for (std::size_t i = 0; i < families.size(); ++i) {
-      const Family& f = *families[i];
-      const bool compare = f.family == LevelFamily::Comparison;
-      b.PageBalloon(numbers->transform(), f.page, slots[i + 1], f.color, f.sign, compare ? 2 : 3,
-                    compare ? 4 : 2);
-    }
+    for (std::size_t i = 0; i < families.size(); ++i)
+      b.FamilyBalloon(numbers->transform(), *families[i], slots[i + 1],
+                      LevelsOf(families[i]->family));
   }
 
   for (const Family* f : families) {
     GameObject* page = b.Page(f->page);
     const auto levels = LevelsOf(f->family);
-    const auto slots = Grid(static_cast<int>(levels.size()) + 1, area, 1.2f);
+    const auto slots = Grid(static_cast<int>(levels.size()) + 1, area, 1.2f, &kLevelStars);
     b.BackBalloon(page->transform(), "PageNumbers", slots[0]);
     for (std::size_t i = 0; i < levels.size(); ++i)
       b.LevelBalloon(page->transform(), *levels[i], slots[i + 1], f->color);

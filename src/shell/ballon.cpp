@@ -53,7 +53,9 @@ void BallonMenu::SwitchPage() {
       target = p;
       break;
     }
-  if (!current || !target) return;
+  // Both must be at rest: a switch that moved only one of them would leave two pages in sight
+  // or none.
+  if (!current || !target || current->isPopping || target->isPopping) return;
   current->Fade();
   target->Pop();
 }

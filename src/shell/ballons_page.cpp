@@ -46,10 +46,13 @@ Sequence BallonsPage::PopIn() {
         MoveTowards(transform().position(), kShown, popSpeed * Time::deltaTime()));
     co_await NextFrame();
   }
-  SetClickable(true);
+  // The page going away waits one frame more before it is done; this one takes presses only
+  // after that, wholly in place, so that a press can never find one of the two still moving.
+  transform().SetPosition(kShown);
   co_await NextFrame();
   GameSettings::LastPageName = PageName;
   isPopping = false;
+  SetClickable(true);
 }
 
 Sequence BallonsPage::FadeOut() {

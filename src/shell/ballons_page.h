@@ -1,7 +1,8 @@
 // A menu page of balloons. One page is on screen at a time; the others wait out of sight. A
 // page comes in from below (Pop) or goes away upwards (Fade) in popDistance / popSpeed seconds
-// (2 by default); a request while the page moves is ignored. The page that finished coming in
-// last is remembered in GameSettings::LastPageName, so that a menu scene entered again shows it.
+// (2 by default); a request while the page moves is ignored, and its balloons take presses only
+// once it is wholly in place. The page that finished coming in last is remembered in
+// GameSettings::LastPageName, so that a menu scene entered again shows it.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // a world point, then whole frames at 1/30 s.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,15 @@
 namespace sprout {
 namespace {
 
-// Two pages, "PageA" (shown) and "PageB"; on A a page balloon to B and two scene balloons,
-// on B a page balloon back to A. The camera sees world x and y in [-4, 4].
+// Three pages, "PageA" (shown), "PageB" and "PageC"; on A a page balloon to B and two scene
+// balloons, on B a page balloon back to A and one on to C (where A's first balloon stands), on C
+// one back to B. The camera sees world x and y in [-4, 4].
 class BalloonMenuTest : public testing::EngineTest {
  protected:
   Camera* camera = nullptr;
-  BallonsPage *a = nullptr, *b = nullptr;
-  BallonMenu *toB = nullptr, *toA = nullptr, *first = nullptr, *second = nullptr;
+  BallonsPage *a = nullptr, *b = nullptr, *c = nullptr;
+  BallonMenu *toB = nullptr, *toA = nullptr, *first = nullptr, *second = nullptr, *toC = nullptr,
+             *backToB = nullptr;
   int nextFinger_ = 0;
 
   static void SetUpTestSuite() {
@@ -61,6 +64,13 @@ class BalloonMenuTest : public testing::EngineTest {
     toA = Balloon(*b, "ToA", {0, 1, 0});
     toA->PopPage = true;
     toA->SceneName = "PageA";
+    c = Page("PageC");
+    toC = Balloon(*b, "ToC", {0, 0, 0});
+    toC->PopPage = true;
+    toC->SceneName = "PageC";
+    backToB = Balloon(*c, "ToB", {0, 1, 0});
+    backToB->PopPage = true;
+    backToB->SceneName = "PageB";
     engine.EndBuild();
     Frames(1);
   }
@@ -145,6 +155,71 @@ TEST_F(BalloonMenuTest, APageBalloonWithoutItsTargetPageDoesNothing) {
   Press(At(*toB));
   EXPECT_FALSE(a->isPopping);
   EXPECT_TRUE(first->AllowClick);
+}
+
+// A press on the page that has just come in, in each frame around the one where it settles
+// ("123", then "×" as the numbers page stops): a page takes presses only once it is wholly in
+// place and done moving, and every switch ends with exactly one page on screen.
+class PressAsThePageSettles : public BalloonMenuTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // No page that is moving, or standing anywhere in sight but in place, takes a press.
+  void ExpectOnlyPagesInPlaceTakePresses() {
+    for (BallonsPage* p : {a, b, c}) {
+      const Vec3 at = p->transform().position();
+      const bool inPlace = at == Vec3(0, 0, 0) && !p->isPopping;
+      if (inPlace || std::abs(at.y) >= 8) continue;
+      for (const Ref<Ballon>& m : p->ballons)
+        EXPECT_FALSE(m->AllowClick)
+            << p->PageName << " at y " << at.y << ", moving " << p->isPopping;
+    }
+  }
+};
+
+TEST_P(PressAsThePageSettles, LeavesOnePageOnScreen) {
+  Press(At(*toB));
+  for (int i = 1; i < GetParam(); ++i) {
+    ExpectOnlyPagesInPlaceTakePresses();
+    Frames(1);
+  }
+  Press({0, 0, 0});  // B's balloon to C
+  for (int i = 0; i < 150; ++i) {
+    ExpectOnlyPagesInPlaceTakePresses();
+    Frames(1);
+  }
+  int shown = 0;
+  for (BallonsPage* p : {a, b, c}) {
+    const float y = p->transform().position().y;
+    EXPECT_FALSE(p->isPopping) << p->PageName;
+    EXPECT_TRUE(y == 0 || y >= 10) << p->PageName << " stands in sight at y " << y;
+    shown += y == 0;
+  }
+  EXPECT_EQ(shown, 1);
+  // Whichever page is shown answers the next press.
+  BallonsPage* page = b->transform().position().y == 0 ? b : c;
+  Press(page == b ? At(*toC) : At(*backToB));
+  EXPECT_TRUE(page->isPopping);
+}
+
+// The numbers page settles about 60 frames after the press that brought it.
+INSTANTIATE_TEST_SUITE_P(Frames, PressAsThePageSettles, ::testing::Range(56, 66));
+
+// Pages of different speeds: the one that comes in settles while the other is still going
+// away; a press that would bring the moving one back must not send the shown one away too.
+TEST_F(BalloonMenuTest, ASwitchWaitsUntilBothPagesAreAtRest) {
+  a->popSpeed = 0.5f;  // four seconds to go away
+  Press(At(*toB));
+  Frames(70);
+  ASSERT_EQ(b->transform().position(), Vec3(0, 0, 0));
+  ASSERT_TRUE(a->isPopping);
+  Press(At(*toA));
+  EXPECT_FALSE(b->isPopping);
+  Frames(70);
+  EXPECT_EQ(b->transform().position(), Vec3(0, 0, 0));
+  EXPECT_EQ(a->transform().position(), Vec3(0, 15, 0));
+  Press(At(*toA));  // once both rest, the same press switches (A is slow to come in too)
+  Frames(130);
+  EXPECT_EQ(a->transform().position(), Vec3(0, 0, 0));
+  EXPECT_EQ(b->transform().position(), Vec3(0, 15, 0));
 }
 
 struct OpenCase {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -248,6 +249,100 @@ TEST_F(PresenterTest, ScriptedChangesOverABackdropMatchTheWholeDraw) {
     EXPECT_EQ(counts.skipped > skipped, !s.shows) << s.what;
   }
   EXPECT_GT(counts.clipped, 8) << "the steps go through the partial path";
+}
+
+// Long random runs of changes to a few sprites over a backdrop, each frame drawn through the
+// partial path and compared with the whole draw: moves by fractions of a pixel that round
+// either way, scales, turns, flips, fades, texel writes, new sprites, sprites hidden and shown
+// again, and the topmost draws vanishing from the end of the list.
+TEST_F(PresenterTest, RandomChangesMatchTheWholeDrawAfterEveryFrame) {
+  GameObject* cam = engine.CreateObject("camera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographicSize = 1.5f;
+  GameObject* back = engine.CreateObject("backdrop");
+  auto* br = back->AddComponent<SpriteRenderer>();
+  br->sprite = Sprite::Create(Pattern(61, 37, 1), {0.5f, 0.5f}, 11);
+
+  std::mt19937 rng(17);
+  // Uniform in [a, b), from the generator's bits alone (the same on every library).
+  auto uniform = [&](float a, float b) {
+    return a + (b - a) * static_cast<float>(rng() >> 8) / static_cast<float>(1u << 24);
+  };
+  auto pick = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+  std::vector<std::shared_ptr<Texture>> textures;
+  for (int k = 0; k < 4; ++k) textures.push_back(Pattern(5 + 4 * k, 13 - 2 * k, k == 2 ? 0.6f : 1));
+  std::vector<SpriteRenderer*> sprites;
+  auto add = [&] {
+    GameObject* o = engine.CreateObject("sprite");
+    o->transform().SetLocalPosition({uniform(-2.6f, 2.6f), uniform(-1.7f, 1.7f), 0});
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(textures[pick(textures.size())], {uniform(0, 1), uniform(0, 1)},
+                               uniform(6, 40));
+    r->sortingOrder = 1 + static_cast<int>(pick(20));
+    sprites.push_back(r);
+  };
+  for (int k = 0; k < 10; ++k) add();
+
+  // The sprites drawn last: the highest sorting order among those shown.
+  auto topmost = [&] {
+    SpriteRenderer* top = nullptr;
+    for (SpriteRenderer* r : sprites)
+      if (r->gameObject().activeSelf() && (!top || r->sortingOrder >= top->sortingOrder)) top = r;
+    return top;
+  };
+  Frames(1);
+  Check("first");
+  for (int step = 0; step < 600; ++step) {
+    const int changes = 1 + static_cast<int>(pick(3));
+    for (int c = 0; c < changes; ++c) {
+      SpriteRenderer* r = sprites[pick(sprites.size())];
+      Transform& t = r->transform();
+      switch (pick(11)) {
+        case 0:  // a small move: often under a pixel, rounding one way or the other
+        case 1:
+          t.SetLocalPosition(t.localPosition() +
+                             Vec3{uniform(-0.02f, 0.02f), uniform(-0.02f, 0.02f), 0});
+          break;
+        case 2:
+          t.SetLocalPosition({uniform(-2.8f, 2.8f), uniform(-1.8f, 1.8f), 0});
+          break;
+        case 3:
+          t.SetLocalScale({uniform(0.3f, 2), uniform(0.3f, 2), 1});
+          break;
+        case 4:
+          t.SetLocalEulerAngles({0, 0, uniform(0, 360)});
+          break;
+        case 5:
+          r->flipX = !r->flipX;
+          break;
+        case 6:
+          r->color = Color{1, uniform(0.5f, 1), 1, uniform(0, 1)};
+          break;
+        case 7: {
+          Texture& tex = *textures[pick(textures.size())];
+          tex.SetPixel(static_cast<int>(pick(static_cast<std::size_t>(tex.width()))),
+                       static_cast<int>(pick(static_cast<std::size_t>(tex.height()))),
+                       Color{uniform(0, 1), uniform(0, 1), uniform(0, 1), 1});
+          tex.Apply();
+          break;
+        }
+        case 8:  // the last draws of the list vanish, and come back later
+          if (SpriteRenderer* top = topmost()) top->gameObject().SetActive(false);
+          break;
+        case 9:
+          r->gameObject().SetActive(true);
+          break;
+        default:
+          if (sprites.size() < 16) add();
+          r->sortingOrder = 1 + static_cast<int>(pick(20));
+          break;
+      }
+    }
+    Frames(1);
+    Check("step " + std::to_string(step));
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(counts.clipped, 300) << "the run goes through the partial path";
 }
 
 }  // namespace
