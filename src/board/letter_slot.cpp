@@ -258,17 +258,24 @@ void LetterSlot::SplitNumberToCarry(bool withplus) {
   FindDigits();
   if (!digits) return;
   const int order = BoxOrder(0) + 1;
-  GameObject* carry = AddSprite(*carryPosition, digits->At(NumberValue / 10), DigitMaterial,
-                                DigitScale, DigitFillColor, order);
+  const std::shared_ptr<Sprite> digit = digits->At(NumberValue / 10);
+  GameObject* carry =
+      AddSprite(*carryPosition, digit, DigitMaterial, DigitScale, DigitFillColor, order);
   carry->transform().SetPosition(transform().position());
-  if (withplus) {
-    GameObject* plus = AddSprite(carry->transform(), digits->At(DigitSprite::CarryPlus),
-                                 DigitMaterial, 1, DigitFillColor, order);
-    // Drawn width: the plus sign as it shows on screen, at the carry's starting scale.
-    const float width = plus->GetComponent<SpriteRenderer>()->bounds().width;
-    plus->transform().SetLocalPosition({-0.7f * width, 0, 0});
+  Vec3 target = carryPosition->position();
+  const std::shared_ptr<Sprite> plusSign = withplus ? digits->At(DigitSprite::CarryPlus) : nullptr;
+  if (plusSign && digit) {
+    GameObject* plus =
+        AddSprite(carry->transform(), plusSign, DigitMaterial, 1, DigitFillColor, order);
+    // Both glyphs are centred on their ink: the "+" stands left of the digit's ink with a gap
+    // of its own, level with the digit's middle, and the pair is centred on the carry box.
+    const Rect d = digit->bounds(), p = plusSign->bounds();
+    const float plusX = d.x - kCarryPlusGap * d.height - (p.x + p.width);
+    plus->transform().SetLocalPosition({plusX, 0, 0});
+    const float middle = (plusX + p.x + d.x + d.width) / 2;
+    target.x -= middle * Carryscale * carryPosition->lossyScale().x;
   }
-  StartSequence(MoveCarry(Ref<Transform>(&carry->transform()), carryPosition->position()));
+  StartSequence(MoveCarry(Ref<Transform>(&carry->transform()), target));
 }
 
 Sequence LetterSlot::MoveCarry(Ref<Transform> carry, Vec3 target) {

@@ -12,7 +12,7 @@ namespace {
 // Heights of the marks' ink, as parts of a digit's.
 constexpr float kLeadingOneScale = 0.82f;
 constexpr float kSuperscriptScale = 0.36f;
-constexpr float kCarryPlusScale = 0.40f;
+constexpr float kCarryPlusScale = 0.55f;
 
 // `text` with its ink `inkUnits` tall; `offset` moves the sprite's centre away from its pivot.
 std::shared_ptr<Sprite> Mark(const char* text, Font font, float inkUnits, float pixelsPerUnit,
