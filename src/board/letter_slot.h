@@ -139,6 +139,9 @@ class LetterSlot : public Component {
   float DigitDistance = 0.2f;  // half the spacing of two digits side by side, local units
   Ref<Digits> digits;
   Touch t;  // the press kept for the touch helpers
+  // The widest two digits drawn side by side may stand, local units; zero: no bound. Wider
+  // ones are drawn smaller together (a two-digit value in a box made for one).
+  float DigitsWidth = 0;
 
  protected:
   void Start() override;

@@ -1,6 +1,7 @@
 // Every exercise board as it is drawn, for every exercise its generator deals, on every screen
 // shape: each value fits inside its box, nothing overlaps, signs keep an even gap to the numbers
-// beside them, and the whole board stays in view and clear of the buttons. On the written
+// beside them, and the whole board stays in view and clear of the buttons; the letters, pictures
+// and numbers of the word and guessing games stand inside their tiles and choices. On the written
 // boards every carry stands inside its carry box with its "+" clear of its digit, and a digit
 // that pulses to draw the eye never grows into its neighbours.
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/level_scenes.h"
+#include "scenes/scene_catalog.h"
+#include "shell/game_settings.h"
+#include "shell/next_previous.h"
 
 namespace sprout {
 namespace {
@@ -383,6 +387,82 @@ TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
 INSTANTIATE_TEST_SUITE_P(Levels, BoardGeometry, ::testing::ValuesIn(EveryBoardOnEveryScreen()),
                          [](const auto& p) {
                            return EnumName(p.param.type) + (p.param.french ? "_2_" : "_") +
+                                  std::to_string(p.param.screen.width) + "x" +
+                                  std::to_string(p.param.screen.height);
+                         });
+
+// --- Tiles and choices -------------------------------------------------------------------------
+
+struct GameCase {
+  const char* scene;
+  int letterCase;  // the menu's first value: upper case from 2 on (the letters from 1 on)
+  Screen screen;
+};
+
+std::vector<GameCase> EveryGameOnEveryScreen() {
+  std::vector<GameCase> out;
+  for (Screen s : kScreens)
+    for (GameCase c : {GameCase{"WordCompose", 0, s}, GameCase{"EnglishWordCompose", 0, s},
+                       GameCase{"EnglishWordCompose", 2, s}, GameCase{"LetterGuess", 0, s},
+                       GameCase{"LetterGuess", 1, s}, GameCase{"WordGuess", 0, s},
+                       GameCase{"NumberGuess", 0, s}})
+      out.push_back(c);
+  return out;
+}
+
+class TileGeometry : public ::testing::TestWithParam<GameCase> {
+ protected:
+  Engine engine;
+
+  void SetUp() override {
+    RegisterScenes();
+    Audio().Reset();
+    Random::InitState(20240611);
+    GameSettings::settingVal1 = GetParam().letterCase;
+    GameSettings::settingVal2 = 0;
+    engine.SetScreenSize(GetParam().screen.width, GetParam().screen.height);
+    ASSERT_TRUE(engine.LoadSceneNow(std::string(GetParam().scene) + "_a"));
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30.0);
+  }
+  void TearDown() override { GameSettings::settingVal1 = 0; }
+
+  // The ink of everything `holder` draws lies inside `inside`.
+  void ExpectInside(Transform& holder, const Rect& inside, const std::string& what) {
+    for (auto* r : holder.gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+      if (!r->sprite || !r->enabled() || !r->gameObject().activeInHierarchy()) continue;
+      const Rect ink = InkOf(*r);
+      EXPECT_TRUE(Inside(ink, inside)) << what << " shows " << r->sprite->name << " at "
+                                       << Text(ink) << ", across its rim " << Text(inside);
+    }
+  }
+};
+
+TEST_P(TileGeometry, EveryValueStandsInsideItsTileOrChoice) {
+  auto* game = engine.FindObjectOfType<INextPrevious>();
+  ASSERT_NE(game, nullptr);
+  // Every item of the game comes round within this many presses of the next button.
+  for (int item = 0; item < 120 && !HasFailure(); ++item) {
+    game->GoNext();
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 30.0);
+    for (DraggableLetter* tile : engine.FindObjectsOfType<DraggableLetter>()) {
+      auto* art = tile->gameObject().GetComponent<SpriteRenderer>();
+      if (!art || !art->sprite) continue;
+      // The letter is a child of the tile; the tile's own renderer is its art.
+      for (Transform* letter : tile->transform().children())
+        ExpectInside(*letter, InsideOf(*art), "item " + std::to_string(item) + ", a tile");
+    }
+    for (LetterSlot* slot : engine.FindObjectsOfType<LetterSlot>()) {
+      if (!slot->SpritesParent || slot->spr.empty() || !slot->spr[0]) continue;
+      ExpectInside(*slot->SpritesParent, InsideOf(*slot->spr[0]),
+                   "item " + std::to_string(item) + ", " + slot->gameObject().name);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TileGeometry, ::testing::ValuesIn(EveryGameOnEveryScreen()),
+                         [](const auto& p) {
+                           return std::string(p.param.scene) + "_case" +
+                                  std::to_string(p.param.letterCase) + "_" +
                                   std::to_string(p.param.screen.width) + "x" +
                                   std::to_string(p.param.screen.height);
                          });
