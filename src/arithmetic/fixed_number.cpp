@@ -1,5 +1,6 @@
 #include "arithmetic/fixed_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ namespace {
 constexpr float kSproutSeconds = 0.4f;  // counting pictures grow to full size in this time
 constexpr float kGlowSwell = 0.05f;     // share of the rest scale the glow adds at its peak
 constexpr float kPulseBase = 1.2f;      // digit scale at the middle of a pulse
+constexpr float kPulseFloor = 0.85f;    // the smallest a cramped number's pulse makes its digits
 constexpr float kWaveSpeed = 5.0f;      // radians of the glow and the pulse per second
 constexpr float kMarkGap = 0.04f;       // between a mark and the digit it belongs to, world units
 constexpr float kLentNine = 0.52f;      // a lent zero's 9, as a part of the digit's size
@@ -204,9 +206,24 @@ Sequence FixedNumber::Pulse(float amplitude) {
   for (;;) {
     co_await NextFrame();  // the scale of 1 set by Focus holds for the current frame
     if (!DigitsParents) continue;
-    const float s = kPulseBase + amplitude * std::sin(kWaveSpeed * Time::time());
+    const PulseWave wave = Wave(amplitude);  // the number may have changed
+    const float s = wave.middle + wave.amplitude * std::sin(kWaveSpeed * Time::time());
     DigitsParents->SetLocalScale(Vec3::One() * s);
   }
+}
+
+FixedNumber::PulseWave FixedNumber::Wave(float amplitude) const {
+  const PulseWave free{kPulseBase, amplitude};
+  if (PulseRoom.x <= 0 || PulseRoom.y <= 0) return free;
+  const Vec2 ink = InkHalfSize();
+  if (ink.x <= 0 || ink.y <= 0) return free;
+  const float peak = std::min(PulseRoom.x / ink.x, PulseRoom.y / ink.y);
+  if (peak >= kPulseBase + amplitude) return free;
+  // A cramped number swells only to the edge of its room. Its wave moves down to keep its
+  // depth, shrinking the digits below their rest, but not so far that they look dimmed: below
+  // that floor it flattens instead.
+  const float trough = std::max(peak - 2 * amplitude, std::min(kPulseFloor, peak));
+  return {(peak + trough) / 2, (peak - trough) / 2};
 }
 
 void FixedNumber::FilpSpritesParents() {
@@ -235,6 +252,7 @@ void FixedNumber::Inspect(Inspector& in) {
   Field(in, "originalScale", originalScale);
   Field(in, "digits", digits);
   Field(in, "realNumber", realNumber);
+  Field(in, "PulseRoom", PulseRoom);
 }
 
 }  // namespace sprout

@@ -71,8 +71,12 @@ class FixedNumber : public Component {
   bool isGlowing = false;                            // a glow was started since the last Initialize
   Vec3 originalScale = Vec3::One();                  // rest scale, captured when a glow starts
   Ref<Digits> digits;                                // the scene's digit set, found
-  int realNumber = 0;                                // value after borrowing
-  Event<> OnInitialise;                              // raised at the end of every Initialize
+  // Half the width and height of the cell around the number that its digits may fill while
+  // they pulse, world units; zero: no bound. A number in a column board has neighbours close
+  // by, which its pulse must not grow into.
+  Vec2 PulseRoom{};
+  int realNumber = 0;    // value after borrowing
+  Event<> OnInitialise;  // raised at the end of every Initialize
 
  protected:
   // Chooses the borrowing style when the number carries both borrowing components.
@@ -89,7 +93,13 @@ class FixedNumber : public Component {
 
   Sequence DrawDigits();
   Sequence GlowLoop();
+  // The scale of the digits while they pulse: middle + amplitude × a sine wave.
+  struct PulseWave {
+    float middle, amplitude;
+  };
   Sequence Pulse(float amplitude);
+  // The pulse's wave for `amplitude`, its peak kept inside PulseRoom.
+  PulseWave Wave(float amplitude) const;
   void DrawNumber();
   // Looks the digit set up afresh; true when it has the marks (more than 12 sprites).
   bool HasMarks();

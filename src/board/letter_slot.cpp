@@ -20,6 +20,7 @@ constexpr float kCarryGlideSeconds = 0.4f;
 constexpr float kCorrectPitchStep = 0.06f;  // pitch rise per place in the answering order
 constexpr float kPulseBase = 1.2f;          // digit scale at the middle of a pulse
 constexpr float kPulseSpeed = 5.0f;         // radians of the pulse per second
+constexpr float kPairGap = 0.12f;  // between two digits in a one-digit box, share of their height
 
 // Shows or hides the object of element 1 of `list`, when there is one.
 template <class T>
@@ -223,12 +224,26 @@ void LetterSlot::GenerateDigit() {
               BoxOrder(0) + 1);
     return;
   }
-  GameObject* units = AddSprite(*SpritesParent, digits->At(NumberValue % 10), DigitMaterial,
-                                DigitScale, DigitFillColor, BoxOrder(0) + 1);
-  units->transform().SetLocalPosition({DigitDistance, 0, 0});
-  GameObject* tens = AddSprite(*SpritesParent, digits->At(NumberValue / 10), DigitMaterial,
-                               DigitScale, DigitFillColor, BoxOrder(0) + 1);
-  tens->transform().SetLocalPosition({-DigitDistance, 0, 0});
+  const std::shared_ptr<Sprite> unitsSprite = digits->At(NumberValue % 10);
+  const std::shared_ptr<Sprite> tensSprite = digits->At(NumberValue / 10);
+  float scale = DigitScale, unitsX = DigitDistance, tensX = -DigitDistance;
+  if (DigitsWidth > 0 && unitsSprite && tensSprite) {
+    // In a box made for one digit the two stand by their own ink, a small gap apart and centred
+    // together, drawn smaller when they would be wider than the room the box leaves.
+    const Rect u = unitsSprite->bounds(), tn = tensSprite->bounds();
+    const float gap = kPairGap * u.height;
+    const float wide = (tn.width + gap + u.width) * DigitScale;
+    scale = DigitScale * std::min(1.0f, DigitsWidth / wide);
+    const float half = (tn.width + gap + u.width) * scale / 2;
+    unitsX = half - u.width * scale / 2;
+    tensX = -half + tn.width * scale / 2;
+  }
+  GameObject* units =
+      AddSprite(*SpritesParent, unitsSprite, DigitMaterial, scale, DigitFillColor, BoxOrder(0) + 1);
+  units->transform().SetLocalPosition({unitsX, 0, 0});
+  GameObject* tens =
+      AddSprite(*SpritesParent, tensSprite, DigitMaterial, scale, DigitFillColor, BoxOrder(0) + 1);
+  tens->transform().SetLocalPosition({tensX, 0, 0});
 }
 
 void LetterSlot::GenerateDigitSplit(bool carry_withplus) {
@@ -258,17 +273,24 @@ void LetterSlot::SplitNumberToCarry(bool withplus) {
   FindDigits();
   if (!digits) return;
   const int order = BoxOrder(0) + 1;
-  GameObject* carry = AddSprite(*carryPosition, digits->At(NumberValue / 10), DigitMaterial,
-                                DigitScale, DigitFillColor, order);
+  const std::shared_ptr<Sprite> digit = digits->At(NumberValue / 10);
+  GameObject* carry =
+      AddSprite(*carryPosition, digit, DigitMaterial, DigitScale, DigitFillColor, order);
   carry->transform().SetPosition(transform().position());
-  if (withplus) {
-    GameObject* plus = AddSprite(carry->transform(), digits->At(DigitSprite::CarryPlus),
-                                 DigitMaterial, 1, DigitFillColor, order);
-    // Drawn width: the plus sign as it shows on screen, at the carry's starting scale.
-    const float width = plus->GetComponent<SpriteRenderer>()->bounds().width;
-    plus->transform().SetLocalPosition({-0.7f * width, 0, 0});
+  Vec3 target = carryPosition->position();
+  const std::shared_ptr<Sprite> plusSign = withplus ? digits->At(DigitSprite::CarryPlus) : nullptr;
+  if (plusSign && digit) {
+    GameObject* plus =
+        AddSprite(carry->transform(), plusSign, DigitMaterial, 1, DigitFillColor, order);
+    // Both glyphs are centred on their ink: the "+" stands left of the digit's ink with a gap
+    // of its own, level with the digit's middle, and the pair is centred on the carry box.
+    const Rect d = digit->bounds(), p = plusSign->bounds();
+    const float plusX = d.x - kCarryPlusGap * d.height - (p.x + p.width);
+    plus->transform().SetLocalPosition({plusX, 0, 0});
+    const float middle = (plusX + p.x + d.x + d.width) / 2;
+    target.x -= middle * Carryscale * carryPosition->lossyScale().x;
   }
-  StartSequence(MoveCarry(Ref<Transform>(&carry->transform()), carryPosition->position()));
+  StartSequence(MoveCarry(Ref<Transform>(&carry->transform()), target));
 }
 
 Sequence LetterSlot::MoveCarry(Ref<Transform> carry, Vec3 target) {
@@ -364,6 +386,7 @@ void LetterSlot::Inspect(Inspector& in) {
   Field(in, "DigitDistance", DigitDistance);
   Field(in, "digits", digits);
   TouchField(in, "t", t);
+  Field(in, "DigitsWidth", DigitsWidth);
 }
 
 }  // namespace sprout

@@ -75,7 +75,8 @@ class LetterSlot : public Component {
   void GenerateDigit();
   // Draws the units digit and sends the tens digit to the double box or the carry box.
   void GenerateDigitSplit(bool carry_withplus);
-  // Creates the carried tens digit at the slot and glides it to the carry box.
+  // Creates the carried tens digit at the slot and glides it to the carry box, with a "+" on
+  // its left when `withplus`; the two are centred on the box together.
   void SplitNumberToCarry(bool withplus);
   // Draws the tens digit in the second box.
   void SplitNumberToDouble();
@@ -96,6 +97,9 @@ class LetterSlot : public Component {
   // a box's drawn area, else to its nearest edge, depth included. A slot without boxes measures
   // to its own position.
   float DistanceToBoxes(Vec3 point) const;
+
+  // Between a carry's "+" and its digit, as a share of the digit's drawn height.
+  static constexpr float kCarryPlusGap = 0.1f;
 
   LetterBorderStatus Status() const { return status; }
   bool StatusPending() const { return statusPending; }
@@ -135,6 +139,9 @@ class LetterSlot : public Component {
   float DigitDistance = 0.2f;  // half the spacing of two digits side by side, local units
   Ref<Digits> digits;
   Touch t;  // the press kept for the touch helpers
+  // The widest two digits drawn side by side may stand, local units; zero: no bound. Wider
+  // ones are drawn smaller together (a two-digit value in a box made for one).
+  float DigitsWidth = 0;
 
  protected:
   void Start() override;

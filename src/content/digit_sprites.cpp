@@ -12,7 +12,7 @@ namespace {
 // Heights of the marks' ink, as parts of a digit's.
 constexpr float kLeadingOneScale = 0.82f;
 constexpr float kSuperscriptScale = 0.36f;
-constexpr float kCarryPlusScale = 0.40f;
+constexpr float kCarryPlusScale = 0.55f;
 
 // The Western text `text` written in `numerals`, its ink `inkUnits` tall (measured on the one of
 // the face that draws it), centred on its ink.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "content/glyphs.h"
@@ -47,12 +48,28 @@ LetterSprites Make(char letter, float pixelsPerUnit) {
   out.written->name = text;
   const Rect inkRect{static_cast<float>(inkX), 0, static_cast<float>(ink->width()),
                      static_cast<float>(height)};
-  out.centred = Sprite::Create(texture, inkRect, {0.5f, 0.5f}, pixelsPerUnit);
+  const float largest = LargestLetterInk(Font::kRegular, IsUpper(letter), size);
+  const float tileDensity = largest > 0 ? largest / kCatalogueTileInk : pixelsPerUnit;
+  out.centred = Sprite::Create(texture, inkRect, {0.5f, 0.5f}, tileDensity);
   out.centred->name = text;
   return out;
 }
 
 }  // namespace
+
+float LargestLetterInk(Font font, bool upper, int pixelHeight) {
+  // Asked for every letter of a scene: measured once per face, case and size.
+  static auto* measured = new std::map<std::tuple<Font, bool, int>, float>;
+  const auto key = std::make_tuple(font, upper, pixelHeight);
+  if (auto it = measured->find(key); it != measured->end()) return it->second;
+  int largest = 0;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    const char32_t glyph = static_cast<char32_t>(upper ? c - 'a' + 'A' : c);
+    if (const auto box = GlyphBoxAt(font, glyph, pixelHeight))
+      largest = std::max({largest, box->maxX - box->minX, box->maxY - box->minY});
+  }
+  return (*measured)[key] = static_cast<float>(largest);
+}
 
 LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit) {
   // Kept for the process: a scene built again reuses them.

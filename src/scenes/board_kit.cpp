@@ -114,6 +114,19 @@ float BoardKit::DigitWidth(float scale) const {
   return widest * scale;
 }
 
+float BoardKit::CarryScale(float size, bool withPlus) const {
+  // At scale 1: the widest digit and the "+" side by side, as the slot lays them out.
+  const std::shared_ptr<Sprite> plus =
+      digits && withPlus ? digits->At(DigitSprite::CarryPlus) : nullptr;
+  const std::shared_ptr<Sprite> eight = digits ? digits->At(8) : nullptr;
+  const float height = eight ? eight->bounds().height : kDigitHeight;
+  const float width =
+      DigitWidth(1) + (plus ? plus->bounds().width + LetterSlot::kCarryPlusGap * height : 0);
+  // The air: a twentieth of the inside on either hand, a tenth above and below.
+  const float inside = size * kBoxInside;
+  return std::min(inside * 0.9f / width, inside * 0.8f / height);
+}
+
 float BoardKit::SignWidth(const std::string& text, float height) const {
   auto sprite = SignSprite(text, height);
   return sprite ? sprite->bounds().width : height * 0.5f;
@@ -175,8 +188,7 @@ LetterSlot* BoardKit::Slot(Transform& parent, int index, Vec3 at, const SlotShap
   slot->DigitScale = kSlotDigitScale;
   // Two digits side by side stay apart and inside a wide box.
   slot->DigitDistance = DigitHalfPitch(kSlotDigitScale);
-  // A carried ten comes to rest a little smaller than its box.
-  slot->Carryscale = std::min(slot->Carryscale, shape.carrySize * 0.8f / kDigitHeight);
+  slot->Carryscale = CarryScale(shape.carrySize, shape.carryPlus);
   slot->digits = digits;
   return slot;
 }
@@ -218,7 +230,7 @@ GameObject* BoardKit::Rule(Transform* parent, float x0, float x1, float y) {
   // A 1 x 1 unit white square, stretched into a line with round-enough ends at this thickness.
   auto sprite = Sprite::Create(Texture::Create(4, 4, Color::White(), "rule"), {0.5f, 0.5f}, 4);
   Draw(o, sprite, SortingLayer::Board, kBoxOrder, BoardColors::Ink);
-  o->transform().SetLocalScale({x1 - x0, 0.045f, 1});
+  o->transform().SetLocalScale({x1 - x0, 2 * kRuleHalfWidth, 1});
   return o;
 }
 

@@ -37,12 +37,17 @@ struct SlotShape {
   bool tensBox = false;           // a second box on the left for the tens of a column result
   const Vec3* carryAt = nullptr;  // where the carry box sits (world), none when null
   float carrySize = 0.42f;        // the carry box's side
+  bool carryPlus = false;         // the carry is written with its "+"
 };
 
 // Sizes of the pieces, world units.
 inline constexpr float kSlotSize = 0.62f;       // an answer box, about 18 % of the screen's height
 inline constexpr float kWideSlotWidth = 0.96f;  // a box for two digits
 inline constexpr float kSlotDigitScale = 0.8f;  // digits written into a box (LetterSlot default)
+// The inside of a box's drawing, within its thick border, as a share of its side (slot_box.svg:
+// the inside spans 19 to 121 of 140).
+inline constexpr float kBoxInside = 102.0f / 140.0f;
+inline constexpr float kRuleHalfWidth = 0.0225f;  // half the thickness of a rule
 // Texels of the digit set per screen pixel at scale 1: one texel a screen pixel where digits
 // are drawn largest (an addition's operands, 1.45), fewer where they are drawn smaller.
 inline constexpr float kDigitTexelsPerPixel = 1.45f;
@@ -78,6 +83,9 @@ struct BoardKit {
   float NumberWidth(int count, float scale) const {
     return DigitWidth(scale) + (count > 1 ? 2 * DigitHalfPitch(scale) : 0);
   }
+  // The scale of a carried ten that comes to rest in a carry box of side `size`: its digit (with
+  // the "+" beside it when `plus`) stands inside the box's border with air around it.
+  float CarryScale(float size, bool plus) const;
   // The ink width of `text` drawn by Sign at `height`.
   float SignWidth(const std::string& text, float height) const;
   // An operand number under `parent` at world `at`, its digits `columnWidth` apart.

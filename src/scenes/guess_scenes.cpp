@@ -1,6 +1,7 @@
 #include "scenes/guess_scenes.h"
 
 #include "board/letter_slot.h"
+#include "content/digit_sprites.h"
 #include "content/glyphs.h"
 #include "content/letter_sprites.h"
 #include "platform/audio_source.h"
@@ -22,8 +23,12 @@ constexpr float kChoicesY = -0.62f;
 constexpr float kChoicePitch = 1.25f;
 constexpr float kChoiceScale = 1.55f;  // a choice box, about a third of the screen's height
 constexpr float kPromptY = 0.8f;
-// Pictures and letters of the catalogue fill this share of a choice box.
-constexpr float kChoiceFill = 0.7f;
+// Pictures of the catalogue fill this share of a choice box, inside its border.
+constexpr float kChoiceFill = 0.6f;
+// A choice box's inside, local units of the slot (whose scale is kChoiceScale), and the share
+// of it the largest letter or a two-digit number fills.
+constexpr float kChoiceInside = kSlotSize * kBoxInside;
+constexpr float kChoiceInk = 0.85f;
 
 // The choice slot manager under `parent` with its slots in a row.
 WordGuessLetterSlotManager* ChoiceRow(BoardKit& kit, Transform& parent) {
@@ -35,7 +40,7 @@ WordGuessLetterSlotManager* ChoiceRow(BoardKit& kit, Transform& parent) {
     const float x = kChoicePitch * (static_cast<float>(i) - (kChoices - 1) / 2.0f);
     LetterSlot* s = kit.Slot(o->transform(), i, {x, kChoicesY, 0});
     s->transform().SetLocalScale(Vec3::One() * kChoiceScale);
-    s->DigitScale = kSlotDigitScale;
+    s->DigitScale = kChoiceInside * kChoiceInk / kDigitHeight;
     // A choice is an answer to press, not a box waiting for one: no "!" mark, which would read
     // as a warning on every choice.
     s->ShowExlamtionPoint = false;
@@ -68,7 +73,10 @@ void BuildLetterGuess(Engine& e) {
   game->SpriteLetterImage = AddPicture(kit, "Picture", {-0.9f, kPromptY, 0}, 0.6f);
   game->SpriteCompleteLetter = AddPicture(kit, "Letter", {0.9f, kPromptY, 0}, 0.55f);
   game->SpriteCompleteLetter->color = BoardColors::Ink;
-  ChoiceRow(kit, o->transform())->SpriteColor = BoardColors::Ink;
+  WordGuessLetterSlotManager* choices = ChoiceRow(kit, o->transform());
+  choices->SpriteColor = BoardColors::Ink;
+  // Every letter of either case inside the box's border.
+  choices->SpriteScale = kChoiceInside * kChoiceInk / kCatalogueTileInk;
   AddSpeaker(kit, {0, kPromptY + 0.2f, 0});
   AddWordFrame(kit);
 }
@@ -90,7 +98,10 @@ void BuildNumberGuess(Engine& e) {
   pictures->transform().SetLocalScale(Vec3::One() * 0.5f);
   game->spiteParentTransform = &pictures->transform();
   o->AddComponent<NumberSpriteGenerator>();
-  ChoiceRow(kit, o->transform());
+  // "10" stands inside the box's border, its digits drawn smaller than a single one.
+  for (LetterSlot* s :
+       ChoiceRow(kit, o->transform())->gameObject().GetComponentsInChildren<LetterSlot>())
+    s->DigitsWidth = kChoiceInside * kChoiceInk;
   AddWordFrame(kit);
 }
 

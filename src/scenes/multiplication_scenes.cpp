@@ -97,13 +97,20 @@ void BuildColumnProduct(Engine& e, const LevelRow& level) {
   const float carryY = multiplicandY + half + 0.06f + kShortCarry / 2;
 
   Transform& game = f.game->transform();
-  auto operand = [&](int index, Vec3 at) {
-    kit.Operand(game, index, at, -1, kShortColumn)->DigitScale = kShortDigits;
+  // A pulsing digit keeps to its own cell: half way to the digit above or below it (which may
+  // pulse too), clear of the rule under the multiplier and of the carry box over the tens.
+  const float rows = (multiplicandY - multiplierY) / 2;
+  const Vec2 upper{kShortColumn / 2, std::min(rows, carryY - kShortCarry / 2 - multiplicandY)};
+  const Vec2 lower{kShortColumn / 2, std::min(rows, multiplierY - ruleY - kRuleHalfWidth)};
+  auto operand = [&](int index, Vec3 at, Vec2 room) {
+    FixedNumber* n = kit.Operand(game, index, at, -1, kShortColumn);
+    n->DigitScale = kShortDigits;
+    n->PulseRoom = room;
   };
-  operand(0, {x(0), multiplicandY, 0});
-  operand(1, {x(1), multiplicandY, 0});
-  operand(2, {x(0), multiplierY, 0});
-  operand(3, {x(1), multiplierY, 0});  // the multiplier's tens place stays blank
+  operand(0, {x(0), multiplicandY, 0}, upper);
+  operand(1, {x(1), multiplicandY, 0}, upper);
+  operand(2, {x(0), multiplierY, 0}, lower);
+  operand(3, {x(1), multiplierY, 0}, lower);  // the multiplier's tens place stays blank
   kit.Sign(&game, kTimes, {x(2), multiplierY, 0}, kShortSign);
   const float ruleRight = x(0) + kSlotSize / 2 + 0.1f;
   auto rule = [&](const char* name, int columns) {
@@ -117,6 +124,7 @@ void BuildColumnProduct(Engine& e, const LevelRow& level) {
   SlotShape units0;
   units0.carryAt = &carry;
   units0.carrySize = kShortCarry;
+  units0.carryPlus = true;
   kit.Slot(slots, 0, {x(0), slotY, 0}, units0);
   kit.Slot(slots, 1, {x(1), slotY, 0}, wide, nullptr);
 
@@ -149,8 +157,8 @@ constexpr float kRowPitch = 0.44f;  // first row to second row
 constexpr float kClimb = 0.52f;     // second row to result row: the board's climb
 constexpr float kDigits = 0.44f;    // operand digits
 constexpr float kSign = 0.32f;
-constexpr float kSmallCarry = 0.18f;  // carry boxes at the upper left of a digit
-constexpr float kSignAside = 0.03f;   // a sign stands a little right of its column
+constexpr float kSmallCarry = 0.2f;  // carry boxes at the upper left of a digit
+constexpr float kSignAside = 0.03f;  // a sign stands a little right of its column
 
 struct LongLayout {
   float units;  // x of the units column
@@ -211,13 +219,21 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
   Transform& board = f.slots->transform();
   board.SetParent(&game);  // the slots climb with the board
 
-  // Operands: the multiplicand's digits, then the multiplier's, units first.
+  // Operands: the multiplicand's digits, then the multiplier's, units first. A pulsing digit
+  // keeps to its own cell: half way to the digit above or below it (which may pulse too), clear
+  // of the rule under the multiplier and of the carry boxes beside the multiplicand's digits.
+  const float rows = (l.multiplicand - l.multiplier) / 2, cell = (kColumn - kSmallCarry) / 2;
+  const Vec2 upper{cell, rows};
+  const Vec2 lower{cell, std::min(rows, l.multiplier - l.rule1 - kRuleHalfWidth)};
   int index = 0;
-  for (int c = 0; c < level.board.columns; ++c)
-    kit.Operand(game, index++, {l.X(c), l.multiplicand, 0}, -1, kColumn)->DigitScale = kDigits;
+  auto operand = [&](int c, float y, Vec2 room) {
+    FixedNumber* n = kit.Operand(game, index++, {l.X(c), y, 0}, -1, kColumn);
+    n->DigitScale = kDigits;
+    n->PulseRoom = room;
+  };
+  for (int c = 0; c < level.board.columns; ++c) operand(c, l.multiplicand, upper);
   // The multiplier's places beyond its two digits stay blank.
-  for (int c = 0; c < level.board.columns; ++c)
-    kit.Operand(game, index++, {l.X(c), l.multiplier, 0}, -1, kColumn)->DigitScale = kDigits;
+  for (int c = 0; c < level.board.columns; ++c) operand(c, l.multiplier, lower);
   const int timesColumn = level.board.columns;
   kit.Sign(&game, kTimes, {l.X(timesColumn) + kSignAside, l.multiplier, 0}, kSign);
   const int wideSigns = level.board.columns + 2, narrowSigns = wideSigns - 1;
@@ -291,7 +307,7 @@ void BuildLongProduct(Engine& e, const LevelRow& level) {
     Transform* box = MakeCarryBox(kit, board, name, at, kSmallCarry);
     for (LetterSlot* s : slots) {
       s->carryPosition = box;
-      s->Carryscale = kSmallCarry * 0.8f / kDigitHeight;  // a carried ten fills its small box
+      s->Carryscale = kit.CarryScale(kSmallCarry, true);  // the rows carry with a "+"
     }
     return box;
   };

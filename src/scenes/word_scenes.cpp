@@ -43,11 +43,14 @@ constexpr float kSlotsY = 0.02f;
 // The finished word is celebrated over the tiles, which have nothing more to do.
 constexpr Vec3 kDisplayAt{0, -1.0f, 0};
 constexpr Color kTileColor = Color::Rgb(0x9fd8ff);
-// Hand-made words: their tiles show letters this tall (font size) at the game's scale 1.4.
+// Catalogue letters are drawn for tiles at kCatalogueTileInk; the game shows them at 0.3 of that.
+constexpr float kCatalogueTileScale = 0.3f;
+// The largest letter's ink on a tile, world units: inside the tile's bevel with air around it.
+constexpr float kTileLetterInk = kCatalogueTileInk * kCatalogueTileScale;
+// Hand-made words: their tiles show letters drawn at this font size (world units at the game's
+// scale 1.4) for their texels, shown at the size kTileLetterInk asks.
 constexpr float kComposeTileScale = 1.4f;
 constexpr float kComposeLetterSize = 0.52f;
-// Catalogue letters are kCatalogueCapHeight tall; the game shows them at 0.3 of that.
-constexpr float kCatalogueTileScale = 0.3f;
 
 // `count` letter tiles under a tile owner below `parent`, in rows along the bottom.
 DraggableLettersManager* LetterTiles(BoardKit& kit, Transform& parent, int count) {
@@ -103,10 +106,14 @@ struct LetterBox {
   std::shared_ptr<Sprite> Of(char c) {
     auto& s = made[c];
     if (!s) {
-      // Drawn at the density it is shown at (scaled up by the game), sized for that scale.
+      // Drawn at about the density it is shown at (scaled up by the game); every letter at one
+      // size, at which the largest ink of the alphabet fits the tile.
       const int pixels = static_cast<int>(kComposeLetterSize * pixelsPerUnit);
-      s = GlyphSprite(std::string(1, c), Font::kBold, pixels,
-                      static_cast<float>(pixels) * kComposeTileScale / kComposeLetterSize);
+      const float largest = LargestLetterInk(Font::kBold, false, pixels);
+      const float density =
+          largest > 0 ? largest * kComposeTileScale / kTileLetterInk
+                      : static_cast<float>(pixels) * kComposeTileScale / kComposeLetterSize;
+      s = GlyphSprite(std::string(1, c), Font::kBold, pixels, density);
     }
     return s;
   }

@@ -309,7 +309,7 @@ TEST_F(LetterSlotTest, SplitSendsTheTensToTheCarryBoxInAGlide) {
   EXPECT_EQ(slot->carryPosition->childCount(), 0);
 }
 
-TEST_F(LetterSlotTest, CarryWithPlusShowsThePlusSignToItsLeft) {
+TEST_F(LetterSlotTest, CarryWithPlusShowsThePlusSignToItsLeftThePairCentredOnTheBox) {
   MakeSlot({.carryBox = true});
   slot->GenerateDigitSplit(true);
   Transform* carry = slot->carryPosition->GetChild(0);
@@ -319,8 +319,14 @@ TEST_F(LetterSlotTest, CarryWithPlusShowsThePlusSignToItsLeft) {
   EXPECT_EQ(r->sprite->name, "d13");
   EXPECT_EQ(r->sortingOrder, kBoxOrder + 1);
   EXPECT_EQ(plus->localScale(), Vec3::One());
-  // 0.7 of the plus sign's drawn width: 0.4 units at the carry's starting scale 0.8.
-  EXPECT_NEAR(plus->localPosition().x, -0.7f * 0.4f * 0.8f, 1e-5f);
+  Frames(15);  // come to rest
+  // The sprites are 0.4 x 0.6 units, drawn at the carry's final scale of 0.6: the "+" stands
+  // a tenth of the digit's height clear of it, level with it, and the two are centred on the box.
+  const Rect d = carry->gameObject().GetComponent<SpriteRenderer>()->bounds(), p = r->bounds();
+  EXPECT_NEAR(d.x - (p.x + p.width), 0.1f * 0.6f * 0.6f, 1e-4f);
+  EXPECT_NEAR(p.y, d.y, 1e-5f);
+  EXPECT_NEAR((p.x + d.x + d.width) / 2, slot->carryPosition->position().x, 1e-4f);
+  EXPECT_NEAR(d.y + d.height / 2, slot->carryPosition->position().y, 1e-4f);
 }
 
 TEST_F(LetterSlotTest, SplitOfOneDigitDrawsOnlyTheUnits) {

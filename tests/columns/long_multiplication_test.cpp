@@ -220,6 +220,48 @@ TEST_F(LongMultiplication, NineHundredNinetyNineTimesNineteenEndsOnSlotNine) {
   EXPECT_EQ(Result(6, 10), "18981");
 }
 
+// The working stays whole until the last shown result digit is answered, whichever slot that
+// is; only that answer folds it away.
+TEST_F(LongMultiplication, TheFoldWaitsForTheLastShownResultDigit) {
+  struct Case {
+    NumberGameType type;
+    int M, N;
+    int firstResult, lastShown;
+  };
+  const Case cases[] = {
+      {NumberGameType::Mult_Level6, 36, 47, 4, 7},    // slot 7 asked
+      {NumberGameType::Mult_Level6, 11, 91, 4, 6},    // slot 6 holds two digits
+      {NumberGameType::Mult_Level7, 500, 20, 6, 10},  // slot 10 asked
+      {NumberGameType::Mult_Level7, 999, 19, 6, 9},   // slot 9 holds two digits
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.M) + " x " + std::to_string(c.N));
+    Open(c.type, c.M, c.N);
+    for (int k = 0; k < c.firstResult; ++k) ASSERT_TRUE(Answer(k));
+    Seconds(1.5);  // the board has climbed and the rows are plain numbers
+    const int rowDigits = Copies();
+    ASSERT_GT(rowDigits, 0);
+    const float resultY = handler->ResultRow->localPosition().y;
+    for (int k = c.firstResult; k < c.lastShown; ++k) {
+      ASSERT_TRUE(Answer(k));
+      Seconds(1.5);
+      EXPECT_EQ(Copies(), rowDigits) << "after slot " << k;
+      for (const Ref<Transform>& t : {handler->plusSign, handler->line2, handler->equal1})
+        EXPECT_TRUE(Shown(t.get())) << t->gameObject().name << " after slot " << k;
+      EXPECT_NEAR(handler->ResultRow->localPosition().y, resultY, 1e-4f) << "after slot " << k;
+      EXPECT_NEAR(BoardY(), handler->boardRise, 1e-4f) << "after slot " << k;
+      EXPECT_EQ(completions, 0);
+    }
+    ASSERT_TRUE(Answer(c.lastShown));
+    Seconds(1.5);
+    EXPECT_EQ(Copies(), 0);
+    EXPECT_FALSE(Shown(handler->plusSign.get()));
+    EXPECT_NEAR(BoardY(), 0, 1e-4f);
+    EXPECT_EQ(completions, 1);
+    completions = 0;
+  }
+}
+
 TEST_F(LongMultiplication, TheSecondValueOfAThreeDigitExerciseGoesToTheLog) {
   Load(NumberGameType::Mult_Level7);
   game->couples = {{124, 23, 0}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,12 +95,16 @@ class MultiplicationBoard : public ::testing::Test {
     return manager->current_index == k && Slot(k)->CanAcceptDrop() && !Slot(k)->StatusPending();
   }
 
-  // Which of the first `count` operand digits pulse now (their digits grow while highlighted).
+  // Which of the first `count` operand digits pulse now: over a few frames their digits swell
+  // and shrink while highlighted (a cramped digit partly below its rest size), and rest at
+  // scale 1 while dimmed.
   std::vector<bool> Pulsing(std::size_t count) {
-    Frames(2);
-    std::vector<bool> out;
-    for (std::size_t k = 0; k < count && k < game->numbers.size(); ++k)
-      out.push_back(game->numbers[k]->DigitsParents->localScale().x > 1.01f);
+    std::vector<bool> out(std::min(count, game->numbers.size()), false);
+    for (int frame = 0; frame < 4; ++frame) {
+      Frames(1);
+      for (std::size_t k = 0; k < out.size(); ++k)
+        if (std::fabs(game->numbers[k]->DigitsParents->localScale().x - 1) > 0.01f) out[k] = true;
+    }
     return out;
   }
   // The digits drawn under `holder`, left to right ("12"); a sprite that is no digit reads "?".

@@ -33,7 +33,12 @@ TEST_F(ShortMultiplication, TwentyThreeTimesFourCarriesOneIntoTheTens) {
   EXPECT_EQ(Drawn(*box), "1");
   EXPECT_EQ(carry->children().size(), 1u) << "a plus sign on the carry's left";
   Seconds(0.5);
-  EXPECT_LT(Distance(carry->position(), box->position()), 1e-4f);
+  // The "+1" comes to rest centred on the box, the digit right of its middle.
+  const Rect one = carry->gameObject().GetComponent<SpriteRenderer>()->bounds();
+  const Rect plus = carry->children()[0]->gameObject().GetComponent<SpriteRenderer>()->bounds();
+  EXPECT_NEAR((plus.x + one.x + one.width) / 2, box->position().x, 1e-4f);
+  EXPECT_NEAR(one.y + one.height / 2, box->position().y, 1e-4f);
+  EXPECT_GT(one.x, box->position().x - one.width / 2);
   EXPECT_EQ(Pulsing(3), (P{off, on, on}));
   Log::TakeRecent();
   ASSERT_TRUE(Answer(1));

@@ -1,6 +1,9 @@
 // Every exercise board as it is drawn, for every exercise its generator deals, on every screen
 // shape: each value fits inside its box, nothing overlaps, signs keep an even gap to the numbers
-// beside them, and the whole board stays in view and clear of the buttons.
+// beside them, and the whole board stays in view and clear of the buttons; the letters, pictures
+// and numbers of the word and guessing games stand inside their tiles and choices. On the written
+// boards every carry stands inside its carry box with its "+" clear of its digit, and a digit
+// that pulses to draw the eye never grows into its neighbours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include "board/draggable_letter.h"
 #include "board/letter_slot.h"
 #include "board/letter_slots_manager.h"
+#include "content/image_ops.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -23,6 +27,9 @@
 #include "platform/random.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/level_scenes.h"
+#include "scenes/scene_catalog.h"
+#include "shell/game_settings.h"
+#include "shell/next_previous.h"
 
 namespace sprout {
 namespace {
@@ -84,6 +91,43 @@ std::string Text(const Rect& r) {
          std::to_string(r.y) + ", " + std::to_string(Top(r)) + "]";
 }
 
+// Where the ink of a drawn sprite lies (texels of some opacity), in world units.
+Rect InkOf(const SpriteRenderer& r) {
+  const Sprite& s = *r.sprite;
+  const auto ink = InkBounds(*s.texture, 0.2f);
+  if (!ink) return {};
+  const float ppu = s.pixelsPerUnit, rows = static_cast<float>(s.texture->height());
+  // Texel rows count from the top, the sprite's rect and pivot from the bottom.
+  const float x0 = (static_cast<float>(ink->x) - s.rect.x - s.pivot.x) / ppu;
+  const float x1 = x0 + static_cast<float>(ink->width) / ppu;
+  const float y1 = (rows - static_cast<float>(ink->y) - s.rect.y - s.pivot.y) / ppu;
+  const float y0 = y1 - static_cast<float>(ink->height) / ppu;
+  const Mat4& m = r.transform().LocalToWorld();
+  const Vec3 a = m.MultiplyPoint({x0, y0, 0}), b = m.MultiplyPoint({x1, y1, 0});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// The inside of a box's or a tile's drawing, within its border or bevel, as shares of the
+// drawing from its left and from its bottom (the art under assets/art/).
+struct ArtInside {
+  const char* art;
+  float left, right, bottom, top;
+};
+constexpr ArtInside kInsides[] = {
+    {"slot_box", 19 / 140.0f, 121 / 140.0f, 19 / 140.0f, 121 / 140.0f},
+    {"slot_box_double", 19 / 270.0f, 251 / 270.0f, 19 / 140.0f, 121 / 140.0f},
+    {"tile", 12 / 140.0f, 128 / 140.0f, 23 / 140.0f, 131 / 140.0f},
+};
+// The inside of the drawing `box` shows, in world units; its whole quad for other art.
+Rect InsideOf(const SpriteRenderer& box) {
+  const Rect b = box.bounds();
+  for (const ArtInside& in : kInsides)
+    if (box.sprite && box.sprite->name == in.art)
+      return {b.x + in.left * b.width, b.y + in.bottom * b.height, (in.right - in.left) * b.width,
+              (in.top - in.bottom) * b.height};
+  return b;
+}
+
 class BoardGeometry : public ::testing::TestWithParam<Case> {
  protected:
   Engine engine;
@@ -133,6 +177,12 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
   // board each answer's steps (slots turned into plain numbers, digits brought down) run out
   // before the next answer, as they do for a child.
   void AnswerEverySlot() {
+    // The digits the first answer needs pulse from the start.
+    if (Pulses())
+      for (int i = 0; i < 38; ++i) {
+        engine.Frame(1.0 / 30.0);
+        CheckPulses(-1);
+      }
     for (std::size_t k = 0; k < manager->slots.size(); ++k) {
       // In the order the slots open: by Index.
       LetterSlot* s = nullptr;
@@ -144,9 +194,72 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       // Like the slot manager, look for the last shown slot only once the answer's steps have
       // shown or hidden slots: answering it completes the exercise.
       const bool complete = from >= LastShownIndex();
-      if (Stepped())
-        for (int i = 0; i < 36; ++i) engine.Frame(1.0 / 30.0);
+      if (Stepped()) {
+        for (int i = 0; i < 36; ++i) {
+          engine.Frame(1.0 / 30.0);
+          CheckPulses(from);
+        }
+        CheckCarries(from);
+      }
       if (complete) break;
+    }
+  }
+  // A written multiplication pulses the digits to multiply next.
+  static bool Pulses() { return Stepped() && !LevelOf(GetParam().type).board.IsWrittenDivision(); }
+  // The pulse of the digits of every pulsing operand stays clear of the ink of every other
+  // digit, sign, rule and box (`from`: the slot answered last, -1 before the first answer).
+  void CheckPulses(int from) {
+    if (!Pulses()) return;
+    std::vector<Piece> others;
+    const auto numbers = game->gameObject().GetComponentsInChildren<FixedNumber>();
+    for (FixedNumber* n : numbers)
+      for (SpriteRenderer* d : Renderers(*n->DigitsParents))
+        others.push_back({n->gameObject().name, InkOf(*d)});
+    for (const Piece& p : Pieces())
+      if (p.what.find("Number") == std::string::npos) others.push_back(p);
+    for (FixedNumber* n : numbers) {
+      if (n->DigitsParents->localScale().x <= 1.0001f) continue;
+      for (SpriteRenderer* d : Renderers(*n->DigitsParents)) {
+        const Rect ink = InkOf(*d);
+        for (const Piece& p : others) {
+          if (p.what == n->gameObject().name) continue;
+          EXPECT_GT(Gap(ink, p.box), 0.0f)
+              << "after slot " << from << ", " << n->gameObject().name << " pulses to " << Text(ink)
+              << " into " << p.what << " " << Text(p.box);
+          if (HasFailure()) return;
+        }
+      }
+    }
+  }
+  // Every carry that has come to rest stands inside its carry box, its "+" (when it has one)
+  // left of its digit, clear of it and level with its middle.
+  void CheckCarries(int from) {
+    for (LetterSlot* s : manager->slots) {
+      if (!s->carryPosition) continue;
+      auto* box = s->carryPosition->gameObject().GetComponent<SpriteRenderer>();
+      if (!box || !box->gameObject().activeInHierarchy()) continue;
+      const Rect inside = InsideOf(*box);
+      for (Transform* carry : s->carryPosition->children()) {
+        auto* digit = carry->gameObject().GetComponent<SpriteRenderer>();
+        if (!digit || !digit->sprite) continue;
+        const Rect d = InkOf(*digit);
+        EXPECT_TRUE(Inside(d, inside))
+            << "after slot " << from << ", the carry of " << s->gameObject().name << " at "
+            << Text(d) << " crosses the border of its box " << Text(inside);
+        for (Transform* mark : carry->children()) {
+          auto* plus = mark->gameObject().GetComponent<SpriteRenderer>();
+          if (!plus || !plus->sprite) continue;
+          const Rect p = InkOf(*plus);
+          EXPECT_TRUE(Inside(p, inside))
+              << "after slot " << from << ", the + of " << s->gameObject().name << " at " << Text(p)
+              << " crosses the border of its box " << Text(inside);
+          EXPECT_GT(d.x - Right(p), d.height * 0.05f)
+              << "after slot " << from << ", the + of " << s->gameObject().name << " at " << Text(p)
+              << " runs into its digit " << Text(d);
+          EXPECT_NEAR(p.y + p.height / 2, d.y + d.height / 2, d.height * 0.1f)
+              << "after slot " << from << ", the + of " << s->gameObject().name;
+        }
+      }
     }
   }
   // The drawn pieces: each operand's digits as one piece (the plain numbers a stepped board
@@ -274,6 +387,82 @@ TEST_P(BoardGeometry, EveryExerciseFitsItsBoxesWithEvenSpacing) {
 INSTANTIATE_TEST_SUITE_P(Levels, BoardGeometry, ::testing::ValuesIn(EveryBoardOnEveryScreen()),
                          [](const auto& p) {
                            return EnumName(p.param.type) + (p.param.french ? "_2_" : "_") +
+                                  std::to_string(p.param.screen.width) + "x" +
+                                  std::to_string(p.param.screen.height);
+                         });
+
+// --- Tiles and choices -------------------------------------------------------------------------
+
+struct GameCase {
+  const char* scene;
+  int letterCase;  // the menu's first value: upper case from 2 on (the letters from 1 on)
+  Screen screen;
+};
+
+std::vector<GameCase> EveryGameOnEveryScreen() {
+  std::vector<GameCase> out;
+  for (Screen s : kScreens)
+    for (GameCase c : {GameCase{"WordCompose", 0, s}, GameCase{"EnglishWordCompose", 0, s},
+                       GameCase{"EnglishWordCompose", 2, s}, GameCase{"LetterGuess", 0, s},
+                       GameCase{"LetterGuess", 1, s}, GameCase{"WordGuess", 0, s},
+                       GameCase{"NumberGuess", 0, s}})
+      out.push_back(c);
+  return out;
+}
+
+class TileGeometry : public ::testing::TestWithParam<GameCase> {
+ protected:
+  Engine engine;
+
+  void SetUp() override {
+    RegisterScenes();
+    Audio().Reset();
+    Random::InitState(20240611);
+    GameSettings::settingVal1 = GetParam().letterCase;
+    GameSettings::settingVal2 = 0;
+    engine.SetScreenSize(GetParam().screen.width, GetParam().screen.height);
+    ASSERT_TRUE(engine.LoadSceneNow(std::string(GetParam().scene) + "_a"));
+    for (int i = 0; i < 5; ++i) engine.Frame(1.0 / 30.0);
+  }
+  void TearDown() override { GameSettings::settingVal1 = 0; }
+
+  // The ink of everything `holder` draws lies inside `inside`.
+  void ExpectInside(Transform& holder, const Rect& inside, const std::string& what) {
+    for (auto* r : holder.gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+      if (!r->sprite || !r->enabled() || !r->gameObject().activeInHierarchy()) continue;
+      const Rect ink = InkOf(*r);
+      EXPECT_TRUE(Inside(ink, inside)) << what << " shows " << r->sprite->name << " at "
+                                       << Text(ink) << ", across its rim " << Text(inside);
+    }
+  }
+};
+
+TEST_P(TileGeometry, EveryValueStandsInsideItsTileOrChoice) {
+  auto* game = engine.FindObjectOfType<INextPrevious>();
+  ASSERT_NE(game, nullptr);
+  // Every item of the game comes round within this many presses of the next button.
+  for (int item = 0; item < 120 && !HasFailure(); ++item) {
+    game->GoNext();
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 30.0);
+    for (DraggableLetter* tile : engine.FindObjectsOfType<DraggableLetter>()) {
+      auto* art = tile->gameObject().GetComponent<SpriteRenderer>();
+      if (!art || !art->sprite) continue;
+      // The letter is a child of the tile; the tile's own renderer is its art.
+      for (Transform* letter : tile->transform().children())
+        ExpectInside(*letter, InsideOf(*art), "item " + std::to_string(item) + ", a tile");
+    }
+    for (LetterSlot* slot : engine.FindObjectsOfType<LetterSlot>()) {
+      if (!slot->SpritesParent || slot->spr.empty() || !slot->spr[0]) continue;
+      ExpectInside(*slot->SpritesParent, InsideOf(*slot->spr[0]),
+                   "item " + std::to_string(item) + ", " + slot->gameObject().name);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, TileGeometry, ::testing::ValuesIn(EveryGameOnEveryScreen()),
+                         [](const auto& p) {
+                           return std::string(p.param.scene) + "_case" +
+                                  std::to_string(p.param.letterCase) + "_" +
                                   std::to_string(p.param.screen.width) + "x" +
                                   std::to_string(p.param.screen.height);
                          });
