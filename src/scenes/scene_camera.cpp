@@ -49,6 +49,17 @@ Rect Union(const Rect& a, const Rect& b) {
           std::max(a.y + a.height, b.y + b.height) - y0};
 }
 
+Rect Stage(float halfWidth, float bottom) {
+  return {-halfWidth, bottom, 2 * halfWidth, -2 * bottom};
+}
+
+Rect Clip(const Rect& r, const Rect& to) {
+  const float x0 = std::max(r.x, to.x), y0 = std::max(r.y, to.y);
+  const float x1 = std::min(r.x + r.width, to.x + to.width);
+  const float y1 = std::min(r.y + r.height, to.y + to.height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // The room every operand takes at its widest, whatever number it shows now: a number of two
 // or three digits has its outer digits DigitDistance from its centre.
 Rect NumberRoom(Engine& e) {
@@ -103,7 +114,10 @@ Rect SceneCameraFit::MeasureContent(bool withTiles) const {
         layer == SortingLayer::Ui || (!withTiles && layer == SortingLayer::Tiles) ||
         KeepsItsOwnPlace(r->gameObject()))
       continue;
-    const Rect b = r->bounds();
+    // Scenes are laid out for the 16:10 stage; what lies wholly beyond it (a library of
+    // pictures kept off stage) is no part of the exercise, and nothing reaches past it.
+    const Rect b = Clip(r->bounds(), Stage(minHalfWidth, bottom));
+    if (b.width <= 0 || b.height <= 0) continue;
     all = any ? Union(all, b) : b;
     any = true;
   }
@@ -114,17 +128,6 @@ void SceneCameraFit::Update() {
   if (fitContent && !measured) {
     content = Union(MeasureContent(true), NumberRoom(engine()));
     measured = true;
-  } else if (fitContent && Tall(engine()) && content.width > 0) {
-    // A later exercise may need more room (more counting pictures, a written working that
-    // rises): the area only grows, so the view never pumps with a pulse or a glow. Tiles in
-    // a child's fingers are no part of it.
-    const Rect now = MeasureContent(false);
-    if (now.width > 0) {
-      const Rect grown = Union(content, now);
-      constexpr float kSlack = 0.02f;
-      if (grown.width > content.width + kSlack || grown.height > content.height + kSlack)
-        content = grown;
-    }
   }
   Fit();
 }

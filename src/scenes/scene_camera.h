@@ -9,9 +9,9 @@
 // (a board, a word game) gets a layout of its own: the view is as narrow as the exercise
 // allows, never showing it smaller than the same window turned sideways would, and the
 // exercise stands in the middle of the height, with the rail's room below it and the
-// buttons' room above. The exercise is measured in the first frame after the scene has
-// started (every later shape, a resize or a turned tablet, fits the same exercise a fresh
-// start at that shape fits); on a tall window the area grows when a later exercise needs more.
+// buttons' room above. The exercise is measured once, in the first frame after the scene has
+// started, with the room its operands take at their widest, so that every later shape (a
+// resize, a turned tablet) fits the same area a fresh start at that shape fits.
 #pragma once
 
 #include <memory>
@@ -34,8 +34,8 @@ class SceneCameraFit : public Component {
   void Inspect(Inspector& in) override;
   void Fit();
   // The world area of what the child needs of the exercise: every sprite of the scene but the
-  // backdrop, overlays, buttons, the rail and the mascot (and tiles unless `withTiles`). Empty
-  // when nothing is drawn.
+  // backdrop, overlays, buttons, the rail and the mascot (and tiles unless `withTiles`),
+  // within the 16:10 stage the scenes are laid out on. Empty when nothing is drawn.
   Rect MeasureContent(bool withTiles) const;
 
   float minHalfWidth = 2.688f;
