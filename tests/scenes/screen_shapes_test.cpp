@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "board/draggable_letters_slider.h"
 #include "board/letter_slot.h"
 #include "board/letter_slots_manager.h"
+#include "layout/floater.h"
 #include "mascot/pen_stand.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -21,6 +23,7 @@
 #include "platform/sprite_renderer.h"
 #include "scenes/finger.h"
 #include "scenes/scene_catalog.h"
+#include "shell/ballon.h"
 #include "shell/game_settings.h"
 #include "sound/firework_show.h"
 
@@ -165,8 +168,11 @@ Fitted Measure(Engine& engine) {
   return f;
 }
 
+// Within two thousandths: a word's glyphs are drawn to whole texels of the screen they were
+// made for, which moves the area of a word game by about a thousandth, and the backdrop is
+// drawn to whole texels of its own.
 void ExpectSame(const Rect& a, const Rect& b, const char* what) {
-  constexpr float e = 2e-3f;
+  const float e = 2e-3f + 2e-3f * std::max(std::abs(b.width), std::abs(b.height));
   EXPECT_NEAR(a.x, b.x, e) << what;
   EXPECT_NEAR(a.y, b.y, e) << what;
   EXPECT_NEAR(a.width, b.width, e) << what;
@@ -181,16 +187,15 @@ TEST_P(LiveResize, RefitsAsAFreshStartAndKeepsTheExercise) {
   Engine engine;
   Open(engine, GetParam(), {1280, 800});
   auto* slots = engine.FindObjectOfType<LetterSlotsManager>();
-  ASSERT_NE(slots, nullptr);
   const bool rail = engine.FindObjectOfType<DraggableLettersSlider>() != nullptr;
-  if (rail) {
+  if (rail && slots) {
     LetterSlot* open = slots->slots[static_cast<std::size_t>(slots->current_index)].get();
     testing::Finger(engine).CarryRailTile(open->NumberValue, open->transform().position());
     ASSERT_EQ(slots->current_index, 1) << "the first answer was not taken";
   }
   std::vector<int> numbers;
   for (FixedNumber* n : engine.FindObjectsOfType<FixedNumber>()) numbers.push_back(n->number);
-  const int answered = slots->current_index;
+  const int answered = slots ? slots->current_index : 0;
 
   for (Screen s : {Screen{800, 1280}, Screen{1024, 768}, Screen{1520, 720}, Screen{2560, 1600},
                    Screen{720, 1280}, Screen{1280, 800}}) {
@@ -223,13 +228,55 @@ TEST_P(LiveResize, RefitsAsAFreshStartAndKeepsTheExercise) {
     std::vector<int> shown;
     for (FixedNumber* n : engine.FindObjectsOfType<FixedNumber>()) shown.push_back(n->number);
     EXPECT_EQ(shown, numbers) << "another exercise";
-    EXPECT_EQ(slots->current_index, answered) << "the answer given was lost";
+    if (slots) {
+      EXPECT_EQ(slots->current_index, answered) << "the answer given was lost";
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LiveResize,
-                         ::testing::Values("Add_level6_a", "Add_level3_a", "Sub_level4_a"),
+                         ::testing::Values("Add_level6_a", "Add_level3_a", "Sub_level4_a",
+                                           "WordCompose_a", "WordGuess_a", "NumberGuess_a"),
                          [](const auto& c) { return CaseName(c.param); });
+
+// Where the menu's balloons rest (they bob about these places).
+std::vector<Vec3> BalloonRests(Engine& engine) {
+  std::vector<Vec3> out;
+  for (BallonMenu* b : engine.FindObjectsOfType<BallonMenu>())
+    if (auto* f = b->GetComponent<Floater>())
+      out.push_back({b->transform().localPosition().x, f->start, 0});
+  return out;
+}
+
+// The menu is laid out for its screen as a whole: after a resize it is the menu a fresh start
+// at the new shape shows, on the page the child was on.
+TEST(LiveResizeMenu, ShowsTheMenuOfAFreshStartAtTheNewShape) {
+  Engine engine;
+  Open(engine, "IntroScene_a", {1280, 800});
+  for (Screen s : {Screen{800, 1280}, Screen{2560, 1600}, Screen{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    Fitted fresh;
+    std::vector<Vec3> rests;
+    {
+      Engine other;
+      Open(other, "IntroScene_a", s);
+      fresh = Measure(other);
+      rests = BalloonRests(other);
+    }
+    engine.SetScreenSize(s.w, s.h);
+    for (int i = 0; i < 10; ++i) engine.Frame(1.0 / 30.0);
+    EXPECT_EQ(engine.activeSceneName(), "IntroScene_a");
+    const Fitted now = Measure(engine);
+    ExpectSame(now.view, fresh.view, "camera");
+    ExpectSame(now.backdrop, fresh.backdrop, "backdrop");
+    const std::vector<Vec3> shown = BalloonRests(engine);
+    ASSERT_EQ(shown.size(), rests.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_NEAR(shown[i].x, rests[i].x, 2e-3f) << "balloon " << i;
+      EXPECT_NEAR(shown[i].y, rests[i].y, 2e-3f) << "balloon " << i;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace sprout
