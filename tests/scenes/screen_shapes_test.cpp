@@ -137,6 +137,29 @@ TEST_P(TallLayout, ExerciseInTheMiddleAsLargeAsTheWidthAllows) {
 INSTANTIATE_TEST_SUITE_P(Families, TallLayout, ::testing::ValuesIn(kFamilies),
                          [](const auto& c) { return CaseName(c.param); });
 
+// On a tall window a letter to trace and its picture stand together in the middle of the
+// height, not at the bottom under an empty sky.
+TEST(TallTracing, TheLetterAndItsPictureStandInTheMiddle) {
+  for (const char* scene : {"LetterTracing_a", "NumberTracing_a", "WordTracing_a"})
+    for (Screen tall : {Screen{800, 1280}, Screen{720, 1280}}) {
+      SCOPED_TRACE(std::string(scene) + " " + std::to_string(tall.w) + "x" +
+                   std::to_string(tall.h));
+      Engine engine;
+      Open(engine, scene, tall);
+      std::optional<Rect> all;
+      for (const char* holder : {"LetterTracer", "WordTracer"})
+        if (GameObject* o = engine.FindByPath(holder))
+          for (SpriteRenderer* r : o->GetComponentsInChildren<SpriteRenderer>())
+            if (r->sprite && r->enabled() && r->color.a >= 0.05f)
+              all = all ? Union(*all, r->bounds()) : r->bounds();
+      ASSERT_TRUE(all);
+      const Rect view = Camera::mainOf(engine)->ViewRect();
+      const float middle = (all->y + all->height / 2 - view.y) / view.height;
+      EXPECT_GT(middle, 0.38f) << "the letter stands low on the screen";
+      EXPECT_LT(middle, 0.62f) << "the letter stands high on the screen";
+    }
+}
+
 // Where everything that follows the screen's shape stands.
 struct Fitted {
   Rect view, backdrop, sky;
