@@ -91,8 +91,29 @@ BoardKit::BoardKit(Engine& e) : engine(e) {
   };
   follower->Follow();
 
-  digits = e.CreateObject("Digits")->AddComponent<Digits>();
+  GameObject* digitSet = e.CreateObject("Digits");
+  digits = digitSet->AddComponent<Digits>();
   digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel);
+  // On a screen of another size the digits are drawn afresh at its resolution, in place, so
+  // that every number already shown (operands, answers, tiles) turns as sharp as a fresh start
+  // shows it.
+  auto* sharpen = digitSet->AddComponent<ViewFollower>();
+  sharpen->BuiltFor(cam->ViewRect());
+  sharpen->refit = [set = Ref<Digits>(digits), built = pixelsPerUnit](const Camera& c,
+                                                                      const Rect&) mutable {
+    const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize);
+    if (!set || std::abs(ppu - built) <= built * 1e-3f) return;
+    built = ppu;
+    const auto fresh = MakeDigitSprites(ppu * kDigitTexelsPerPixel);
+    for (std::size_t i = 0; i < fresh.size() && i < set->DigitsSprites.size(); ++i) {
+      Sprite* old = set->DigitsSprites[i].get();
+      if (!old || !fresh[i]) continue;
+      old->texture = fresh[i]->texture;
+      old->rect = fresh[i]->rect;
+      old->pivot = fresh[i]->pivot;
+      old->pixelsPerUnit = fresh[i]->pixelsPerUnit;
+    }
+  };
 
   Transform& looks = e.CreateObject("SlotLooks")->transform();
   idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);

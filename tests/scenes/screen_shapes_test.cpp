@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arithmetic/fixed_number.h"
+#include "board/digits.h"
 #include "board/draggable_letter.h"
 #include "board/draggable_letters_slider.h"
 #include "board/letter_slot.h"
@@ -165,6 +166,7 @@ struct Fitted {
   Rect view, backdrop, sky;
   Rect strip{}, arrows{};
   float railSpacing = 0;
+  float digitTexels = 0;  // texels a world unit of the digits are drawn with
 };
 
 Rect Drawn(Engine& engine, const char* path) {
@@ -188,6 +190,8 @@ Fitted Measure(Engine& engine) {
     f.arrows = {l.x, l.y, r.x - l.x, r.y - l.y};
   }
   if (auto* rail = engine.FindObjectOfType<DraggableLettersSlider>()) f.railSpacing = rail->offset;
+  if (auto* digits = engine.FindObjectOfType<Digits>())
+    if (auto zero = digits->At(0)) f.digitTexels = zero->pixelsPerUnit;
   return f;
 }
 
@@ -238,6 +242,8 @@ TEST_P(LiveResize, RefitsAsAFreshStartAndKeepsTheExercise) {
     ExpectSame(now.strip, fresh.strip, "rail strip");
     ExpectSame(now.arrows, fresh.arrows, "rail arrows");
     EXPECT_NEAR(now.railSpacing, fresh.railSpacing, 1e-4f) << "rail tiles' spacing";
+    EXPECT_NEAR(now.digitTexels, fresh.digitTexels, fresh.digitTexels * 2e-3f)
+        << "digits drawn for another resolution";
     // The mascot finds its room among what the exercise shows now (an answer given), in view.
     if (auto* pen = engine.FindObjectOfType<PenStand>()) {
       const Rect m = pen->WorldFootprint();
