@@ -146,4 +146,13 @@ nlohmann::ordered_json App::StoredSettings() {
   });
 }
 
+bool App::Resize(int width, int height, std::string& error) {
+  if (!headless_) {
+    error = "only the headless screen can be resized from the console";
+    return false;
+  }
+  headless_->Resize(width, height);
+  return true;
+}
+
 }  // namespace sprout

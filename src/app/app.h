@@ -25,6 +25,7 @@ class App : public ConsoleHost {
   bool Screenshot(const std::string& path, std::string& error) override;
   nlohmann::ordered_json TakeSounds() override;
   nlohmann::ordered_json StoredSettings() override;
+  bool Resize(int width, int height, std::string& error) override;
 
  private:
   int RunWindowed();

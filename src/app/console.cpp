@@ -41,6 +41,7 @@ std::vector<std::string> Words(const std::string& line) {
 // stall the run or feed the game values it cannot compute with.
 constexpr double kMaxCoordinate = kConsoleNumberLimit;  // world units
 constexpr int kMaxFrames = 1'000'000;                   // over nine hours of game time
+constexpr int kMaxScreenSide = 16384;                   // as --size allows
 constexpr int kMaxFinger = 1000;
 constexpr int kMaxDragSteps = 10'000;
 // A line of the script: far more than any command needs (a dump path, a list written whole),
@@ -450,6 +451,13 @@ bool Console::Execute(const std::string& line, int lineNumber) {
         for (Transform* r : engine_.roots()) roots.push_back(DumpObject(r->gameObject()));
         Print({{"scene", engine_.activeSceneName()}, {"objects", std::move(roots)}});
       }
+    } else if (cmd == "size") {
+      Need(w, 3, 3, "size W H");
+      std::string error;
+      if (!host_.Resize(Integer(w[1], "width", 64, kMaxScreenSide),
+                        Integer(w[2], "height", 64, kMaxScreenSide), error))
+        throw std::invalid_argument(error);
+      Frames(1);
     } else if (cmd == "screenshot") {
       Need(w, 2, 2, "screenshot FILE");
       Screenshot(w[1]);

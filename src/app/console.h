@@ -26,6 +26,13 @@ class ConsoleHost {
   virtual nlohmann::ordered_json TakeSounds() = 0;
   // The stored settings as the store holds them now.
   virtual nlohmann::ordered_json StoredSettings() = 0;
+  // Gives the screen a new size from the next frame on, as a resized window or a turned
+  // tablet does; false with a reason when the host cannot.
+  virtual bool Resize(int width, int height, std::string& error) {
+    (void)width, (void)height;
+    error = "this screen cannot be resized";
+    return false;
+  }
 };
 
 class Console {

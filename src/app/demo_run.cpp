@@ -131,6 +131,9 @@ class WatchedHost : public ConsoleHost {
   }
   nlohmann::ordered_json TakeSounds() override { return inner_.TakeSounds(); }
   nlohmann::ordered_json StoredSettings() override { return inner_.StoredSettings(); }
+  bool Resize(int width, int height, std::string& error) override {
+    return inner_.Resize(width, height, error);
+  }
 
  private:
   Engine& engine_;

@@ -312,4 +312,22 @@ void DraggableLettersSlider::DisableDrag() {
     tile->canDrag = false;
 }
 
+void DraggableLettersSlider::Respace(float spacing) {
+  offset = spacing;
+  if (transform().childCount() == 0) return;  // not built yet: init lays them out
+  StopSequence(slide_.handle);
+  sliding_ = false;
+  Transform& t = transform();
+  const Vec3 p = t.localPosition();
+  t.SetLocalPosition({0, p.y, p.z});
+  GenerateNumbers();
+  canDrag = !frozen_;
+  for (DraggableLetter* tile : gameObject().GetComponentsInChildren<DraggableLetter>(true))
+    tile->canDrag = !frozen_;
+  force = 0;
+  if (rbd) rbd->velocity = {};
+  slidex = t.position().x;
+  shownFor_.reset();
+}
+
 }  // namespace sprout

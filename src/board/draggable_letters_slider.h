@@ -51,6 +51,9 @@ class DraggableLettersSlider : public Component {
   Sequence SlideCoroutine(float x);
   // Freezes the rail and every tile on it until the next Initialise.
   void DisableDrag();
+  // Lays the tiles out again `spacing` apart (the screen changed width), keeping the range and
+  // a frozen rail frozen; the rail goes back to where it starts.
+  void Respace(float spacing);
   // The least and the greatest world x the rail may take.
   float LowX() const;
   float HighX() const;

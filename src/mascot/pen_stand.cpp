@@ -46,8 +46,8 @@ Rect View(const Camera& cam) {
   return {c.x - hw, c.y - hh, 2 * hw, 2 * hh};
 }
 
-unsigned ScreenKey(const Engine& e) {
-  return static_cast<unsigned>(e.screenWidth()) * 65536u + static_cast<unsigned>(e.screenHeight());
+bool Same(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 }  // namespace
 
@@ -78,9 +78,9 @@ int PenStand::CollectObstacles() {
 
 bool PenStand::Place() {
   const Camera* cam = Camera::mainOf(engine());
-  placedFor_ = ScreenKey(engine());
   shown = false;
   if (cam) {
+    placedFor_ = View(*cam);
     const Rect view = Grow(View(*cam), -kEdge);
     const int n = CollectObstacles();
     for (float s = maxScale; s >= minScale - 1e-4f && !shown; s -= kScaleStep) {
@@ -117,8 +117,9 @@ bool PenStand::Place() {
 void PenStand::LateUpdate() {
   const Camera* cam = Camera::mainOf(engine());
   if (!cam) return;
-  // A screen of another shape gets a new place; so does a board that grew under the rig.
-  if (placedFor_ != ScreenKey(engine()) || (shown && Covers(WorldFootprint(), 0, false))) {
+  // A view of another size or place (a resized or turned screen) gets a new place; so does a
+  // board that grew under the rig.
+  if (!Same(placedFor_, View(*cam)) || (shown && Covers(WorldFootprint(), 0, false))) {
     Place();
     hiddenFrames_ = 0;
   } else if (!shown && ++hiddenFrames_ >= 30) {

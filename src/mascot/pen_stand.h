@@ -38,8 +38,8 @@ class PenStand : public Component {
 
   static constexpr int kMaxObstacles = 256;
   std::array<Rect, kMaxObstacles> obstacles_{};
-  unsigned placedFor_ = 0;
-  int hiddenFrames_ = 0;  // screen size the place was chosen for (w * 65536 + h)
+  Rect placedFor_{};  // the camera's view the place was chosen for
+  int hiddenFrames_ = 0;
 };
 
 }  // namespace sprout

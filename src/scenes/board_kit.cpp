@@ -1,6 +1,7 @@
 #include "scenes/board_kit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "arithmetic/fixed_number.h"
 #include "board/digits.h"
@@ -15,6 +16,7 @@
 #include "content/digit_sprites.h"
 #include "content/glyphs.h"
 #include "layout/edge_placers.h"
+#include "layout/view_follower.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -23,6 +25,7 @@
 #include "platform/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/numeral_pictures.h"
+#include "scenes/scene_camera.h"
 #include "scenes/scene_catalog.h"
 
 namespace sprout {
@@ -33,6 +36,7 @@ constexpr float kTileSize = 0.56f;   // a rail tile as the child sees it
 constexpr float kArrowSize = 0.56f;  // the arrow buttons, as big as a tile
 // Drawing orders inside the board layer: glow, box, digits, marks, sparkles.
 constexpr int kGlowOrder = 3, kBoxOrder = 4, kMarkOrder = 7, kBurstOrder = 8;
+constexpr float kBackdropZ = 5;
 
 SpriteRenderer* Draw(GameObject* o, std::shared_ptr<Sprite> s, int layer, int order,
                      Color c = Color::White()) {
@@ -73,18 +77,44 @@ ParticleSystem* Burst(Engine& e, Transform& parent) {
 
 BoardKit::BoardKit(Engine& e) : engine(e) {
   Camera* cam = camera = AddSceneCamera(e);
-  pixelsPerUnit = PixelsPerUnitForScreen(e.screenHeight(), cam->orthographicSize);
-  // Soft art: a third of the screen's resolution is plenty, and quick to make.
+  pixelsPerUnit = ScenePixelsPerUnit(e, cam->orthographicSize);
+  // Soft art: a third of the screen's resolution is plenty, and quick to make. It covers what
+  // the camera sees, on every shape the screen takes.
   GameObject* back = e.CreateObject("Background");
-  const Vec3 middle = cam->transform().position();
-  back->transform().SetPosition({middle.x, middle.y, 5});
-  Draw(back,
-       ArtSprite("board_background", cam->halfWidth() * 2 * 1.1f, cam->orthographicSize * 2 * 1.02f,
-                 pixelsPerUnit / 3),
-       SortingLayer::Background, 0);
+  SpriteRenderer* backdrop = Draw(back, nullptr, SortingLayer::Background, 0);
+  auto* follower = back->AddComponent<ViewFollower>();
+  follower->refit = [backdrop = Ref<SpriteRenderer>(backdrop)](const Camera& c, const Rect& view) {
+    if (!backdrop) return;
+    const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize) / 3;
+    backdrop->sprite = ArtSprite("board_background", view.width * 1.1f, view.height * 1.02f, ppu);
+    backdrop->transform().SetPosition(
+        {view.x + view.width / 2, view.y + view.height / 2, kBackdropZ});
+  };
+  follower->Follow();
 
-  digits = e.CreateObject("Digits")->AddComponent<Digits>();
+  GameObject* digitSet = e.CreateObject("Digits");
+  digits = digitSet->AddComponent<Digits>();
   digits->DigitsSprites = MakeDigitSprites(pixelsPerUnit * kDigitTexelsPerPixel, ChosenNumerals());
+  // On a screen of another size the digits are drawn afresh at its resolution, in place, so
+  // that every number already shown (operands, answers, tiles) turns as sharp as a fresh start
+  // shows it.
+  auto* sharpen = digitSet->AddComponent<ViewFollower>();
+  sharpen->BuiltFor(cam->ViewRect());
+  sharpen->refit = [set = Ref<Digits>(digits), built = pixelsPerUnit](const Camera& c,
+                                                                      const Rect&) mutable {
+    const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize);
+    if (!set || std::abs(ppu - built) <= built * 1e-3f) return;
+    built = ppu;
+    const auto fresh = MakeDigitSprites(ppu * kDigitTexelsPerPixel, ChosenNumerals());
+    for (std::size_t i = 0; i < fresh.size() && i < set->DigitsSprites.size(); ++i) {
+      Sprite* old = set->DigitsSprites[i].get();
+      if (!old || !fresh[i]) continue;
+      old->texture = fresh[i]->texture;
+      old->rect = fresh[i]->rect;
+      old->pivot = fresh[i]->pivot;
+      old->pixelsPerUnit = fresh[i]->pixelsPerUnit;
+    }
+  };
 
   Transform& looks = e.CreateObject("SlotLooks")->transform();
   idleLook = Look(e, looks, "Idle", BoardColors::Open, Color::Rgb(0xfff2a8), true);
@@ -256,23 +286,48 @@ RailFit FitRail(float farthest) {
   const float spacing = std::min(farthest / static_cast<float>(perSide), kTileSize * 1.3f);
   return {spacing, spacing * static_cast<float>(perSide)};
 }
-}  // namespace
 
-DraggableLettersSlider* BoardKit::Rail(int start, int end) {
-  Engine& e = engine;
-  // The visible half width: on screens narrower than the board's own width the camera shows
-  // more height, never less width.
-  const float half = camera->halfWidth();
+// Lays the rail out along the bottom of `view`: the strip across the whole width, the tiles'
+// spacing and window and the arrows at its ends (and what one arrow tap moves).
+void LayOutRail(const Rect& view, SpriteRenderer& strip, Transform& owner,
+                DraggableLettersSlider& rail, DraggableLettersSliderMoveButton* arrows[2]) {
+  const float half = view.width / 2, centre = view.x + half;
   const RailFit fit =
       FitRail(half - kArrowInset - kArrowSize / 2 - kArrowClearance - kTileSize / 2);
   const float arrowX = fit.reach + kTileSize / 2 + kArrowClearance + kArrowSize / 2;
+  // The board is laid out for a bottom edge at -kSceneHalfHeight; the rail keeps to the edge.
+  const float lift = view.y + kSceneHalfHeight;
+  if (!strip.sprite || std::abs(strip.sprite->bounds().width - (2 * half + 0.2f)) > 1e-3f)
+    strip.sprite = ArtSprite("rail", 2 * half + 0.2f, 0.78f,
+                             ScenePixelsPerUnit(strip.engine(), view.height / 2));
+  owner.SetPosition({centre, lift, 0});
+  rail.windowMax = centre + arrowX - kArrowSize / 2 - kArrowClearance;
+  rail.windowMin = 2 * centre - rail.windowMax;
+  if (rail.offset != fit.spacing) rail.Respace(fit.spacing);
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    arrows[i]->transform().SetPosition({centre + side * arrowX, lift + kRailY, -0.1f});
+    // Three tiles a tap; the left arrow brings smaller numbers in.
+    arrows[i]->move = -side * 3 * rail.offset;
+  }
+}
+}  // namespace
+
+void BoardKit::FitContentOnTallScreens(float minReach) {
+  if (auto* fit = camera->GetComponent<SceneCameraFit>()) {
+    fit->fitContent = true;
+    fit->minReach = minReach;
+  }
+}
+
+DraggableLettersSlider* BoardKit::Rail(int start, int end) {
+  Engine& e = engine;
   // The strip the tiles lie on does not move; the tiles slide along it. It spans the screen.
   // It keeps to the bottom of the screen, under everything else on the board.
   GameObject* strip = e.CreateObject("RailStrip");
   auto* bottom = strip->AddComponent<AspectRatioBottomCenterPlacer>();
   bottom->OffsetBottom = kRailY + kSceneHalfHeight;
-  bottom->Place();
-  Draw(strip, ArtOrBlank("rail", 2 * half + 0.2f, 0.78f), SortingLayer::Board, -1);
+  SpriteRenderer* stripArt = Draw(strip, nullptr, SortingLayer::Board, -1);
 
   GameObject* templates = e.CreateObject("Templates");
   templates->SetActive(false);
@@ -296,7 +351,7 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   owner->SnappingScale = kSlotSize / kTileArtSize;
 
   GameObject* railObject = e.CreateObject("Rail", &ownerObject->transform());
-  railObject->transform().SetPosition({0, kRailY, 0});
+  railObject->transform().SetLocalPosition({0, kRailY, 0});
   auto* rail = railObject->AddComponent<DraggableLettersSlider>();
   auto* body = railObject->AddComponent<Rigidbody2D>();
   body->freezePositionY = true;
@@ -313,22 +368,30 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   rail->DigitScale = 1.05f;
   rail->digits = digits;
   rail->DraggableLetterPrefab = tile->GetComponent<DraggableLetter>();
-  rail->windowMax = arrowX - kArrowSize / 2 - kArrowClearance;
-  rail->windowMin = -rail->windowMax;
   rail->fadeWidth = kArrowClearance;
-  rail->offset = fit.spacing;
 
-  for (int side = -1; side <= 1; side += 2) {
-    GameObject* b = e.CreateObject(side < 0 ? "ArrowLeft" : "ArrowRight");
-    b->transform().SetPosition({static_cast<float>(side) * arrowX, kRailY, -0.1f});
-    Draw(b, ArtOrBlank(side < 0 ? "arrow_left" : "arrow_right", kArrowSize, kArrowSize),
+  DraggableLettersSliderMoveButton* arrows[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* b = e.CreateObject(i == 0 ? "ArrowLeft" : "ArrowRight");
+    Draw(b, ArtOrBlank(i == 0 ? "arrow_left" : "arrow_right", kArrowSize, kArrowSize),
          SortingLayer::Ui, 0);
     b->AddComponent<CircleCollider2D>()->radius = kArrowSize * 0.55f;
-    auto* button = b->AddComponent<DraggableLettersSliderMoveButton>();
-    button->slider = rail;
-    // Three tiles a tap; the left arrow brings smaller numbers in.
-    button->move = static_cast<float>(-side) * 3 * rail->offset;
+    arrows[i] = b->AddComponent<DraggableLettersSliderMoveButton>();
+    arrows[i]->slider = rail;
   }
+  // Laid out now for the view the scene is built for, and again whenever the view changes.
+  auto* follower = ownerObject->AddComponent<ViewFollower>();
+  follower->refit =
+      [stripArt = Ref<SpriteRenderer>(stripArt), owner = Ref<Transform>(&ownerObject->transform()),
+       rail = Ref<DraggableLettersSlider>(rail),
+       left = Ref<DraggableLettersSliderMoveButton>(arrows[0]),
+       right = Ref<DraggableLettersSliderMoveButton>(arrows[1])](const Camera&, const Rect& view) {
+        if (!stripArt || !owner || !rail || !left || !right) return;
+        DraggableLettersSliderMoveButton* ends[2] = {left.get(), right.get()};
+        LayOutRail(view, *stripArt, *owner, *rail, ends);
+      };
+  follower->Follow();
+  bottom->Place();
   return rail;
 }
 

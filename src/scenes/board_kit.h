@@ -96,7 +96,13 @@ struct BoardKit {
   std::shared_ptr<class Sprite> SignSprite(const std::string& text, float height) const;
   // The rule under a column sum, from x0 to x1 at height y.
   GameObject* Rule(Transform* parent, float x0, float x1, float y);
-  // The number rail for [start, end] along the bottom, its tile owner and its arrow buttons.
+  // On a window taller than wide, the camera fits the exercise this scene lays out (see
+  // scene_camera.h) rather than the board's whole width.
+  // `minReach` (world x either side of the middle) is kept in view whatever the first
+  // exercise shows: the room a board's later exercises may take.
+  void FitContentOnTallScreens(float minReach = 0);
+  // The number rail for [start, end] along the bottom, its tile owner and its arrow buttons;
+  // it keeps to the bottom of the view and spans its width on every shape of the screen.
   DraggableLettersSlider* Rail(int start, int end);
 
  private:

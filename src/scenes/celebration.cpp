@@ -2,6 +2,7 @@
 
 #include "content/board_sounds.h"
 #include "content/celebration_sounds.h"
+#include "layout/view_follower.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -24,10 +25,6 @@ void AddCelebration(BoardKit& kit) {
   effects->Correct = BoardSound("slot_correct");
 
   // The fireworks fill what the camera sees: rockets rise from its bottom edge.
-  const Camera* cam = kit.camera;
-  const Vec3 centre = cam ? cam->transform().position() : Vec3{0, 0, 0};
-  const float halfWidth = cam ? cam->halfWidth() : 2.69f;
-  const float halfHeight = cam ? cam->orthographicSize : 1.68f;
   GameObject* sky = e.CreateObject("FireWorks");
   sky->transform().SetPosition({0, 0, -0.5f});
   auto* sparks = sky->AddComponent<ParticleSystem>();
@@ -36,7 +33,12 @@ void AddCelebration(BoardKit& kit) {
   sparks->gravityModifier = 0.03f;
   sparks->sortingLayer = SortingLayer::Overlay;
   auto* show = sky->AddComponent<FireworkShow>();
-  show->sky = {centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+  show->sky = kit.camera ? kit.camera->ViewRect() : Rect{-2.69f, -1.68f, 5.38f, 3.36f};
+  auto* follower = sky->AddComponent<ViewFollower>();
+  follower->BuiltFor(show->sky);
+  follower->refit = [show = Ref<FireworkShow>(show)](const Camera&, const Rect& view) {
+    if (show) show->sky = view;
+  };
   sky->AddComponent<AudioSource>();
   auto* fireworks = sky->AddComponent<FireWorks>();
   fireworks->TrailSounds = CelebrationSound("firework_trail");

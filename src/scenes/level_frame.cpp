@@ -1,6 +1,7 @@
 #include "scenes/level_frame.h"
 
 #include "arithmetic/letter_game_manager.h"
+#include "arithmetic/level_catalogue.h"
 #include "board/letter_slots_manager.h"
 #include "board/single_double.h"
 #include "content/glyphs.h"
@@ -11,6 +12,7 @@
 #include "platform/sprite_renderer.h"
 #include "scenes/celebration.h"
 #include "scenes/mascot_stand.h"
+#include "scenes/scene_catalog.h"
 #include "shell/button_go_to_scene.h"
 #include "shell/next_previous_buttons.h"
 #include "shell/progress.h"
@@ -85,6 +87,9 @@ LevelFrame BuildLevelFrame(BoardKit& kit, NumberGameType type, bool withRail) {
   f.slots = board->AddComponent<LetterSlotsManager>();
   f.slots->digits = kit.digits;
   if (withRail) f.rail = kit.Rail(0, 9);
+  // Counting pictures spread as wide as their numbers are large, which the first exercise
+  // does not show: such a board keeps its whole width in view.
+  kit.FitContentOnTallScreens(LevelOf(type).board.pictures ? kSceneMinHalfWidth - 0.14f : 0);
   AddMascot(kit);
 
   AddNavigationButtons(kit);

@@ -16,6 +16,7 @@
 #include "platform/touch.h"
 #include "scenes/board_kit.h"
 #include "scenes/pen_art.h"
+#include "scenes/rebuild_on_resize.h"
 
 namespace sprout {
 
@@ -200,6 +201,8 @@ void BuildPenShowcase(Engine& engine) {
   BoardKit kit(engine);
   Maker m{engine, kit.pixelsPerUnit * kScale};
   const Camera* cam = kit.camera;
+  // The two rigs and the caption are laid out for this screen.
+  kit.camera->gameObject().AddComponent<RebuildOnResize>();
   const Vec3 c = cam->transform().position();
   const float bottom = c.y - cam->orthographicSize;
   // The caption first, so that its label is taken before the showcase first names a pose.

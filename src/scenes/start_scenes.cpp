@@ -14,6 +14,7 @@
 #include "scenes/later_work.h"
 #include "scenes/menu_scene.h"
 #include "scenes/numeral_pictures.h"
+#include "scenes/rebuild_on_resize.h"
 #include "scenes/scene_catalog.h"
 #include "scenes/settings_panel.h"
 #include "shell/scene_names.h"
@@ -74,6 +75,8 @@ void BuildIntroScene(Engine& engine) {
     if (auto* loader = ThemeMusic::instance->GetComponent<ThemeMusicLoader>())
       loader->SetEnabled(true);
   Camera* cam = AddSceneCamera(engine);
+  // Every page, the panel and the curtain are laid out for this screen.
+  cam->gameObject().AddComponent<RebuildOnResize>();
   const float ppu = PixelsPerUnitForScreen(engine.screenHeight(), cam->orthographicSize);
   const Vec3 centre = cam->transform().position();
   GameObject* back = engine.CreateObject("Background");

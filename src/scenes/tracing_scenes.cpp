@@ -75,6 +75,10 @@ Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
     const float bottom = l.picture.y + l.pictureSize / 2 + 0.2f;
     l.scale = std::min({kMaxScale, (2 * hw - 0.4f) / boxWidth, (ceiling - bottom) / inkHeight});
     l.letter = {c.x, bottom, 0};
+    // The letter and its picture stand together in the middle of the room they leave.
+    const float lift = std::max(0.0f, ceiling - (bottom + inkHeight * l.scale)) / 2;
+    l.letter.y += lift;
+    l.picture.y += lift;
   } else {
     l.pictureSize = std::min(1.3f, hh * 0.75f);
     const float bottom = c.y - hh + 0.1f;

@@ -207,6 +207,7 @@ GameObject* AddWordDisplay(BoardKit& kit, Vec3 at, float scale) {
 }
 
 void AddWordFrame(BoardKit& kit) {
+  kit.FitContentOnTallScreens();
   AddMascot(kit);
   AddNavigationButtons(kit);
   AddCelebration(kit);

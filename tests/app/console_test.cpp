@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "app/console.h"
 #include "platform/camera.h"
@@ -74,7 +76,10 @@ namespace {
 class FakeHost : public ConsoleHost {
  public:
   explicit FakeHost(Engine& e) : engine_(e) {}
-  void AdvanceFrame() override { engine_.Frame(1.0 / 30.0); }
+  void AdvanceFrame() override {
+    Poll();
+    engine_.Frame(1.0 / 30.0);
+  }
   double frameTime() const override { return 1.0 / 30.0; }
   // Writes `picture` to the file when it is set; else fails as a host without a screen does.
   bool Screenshot(const std::string& path, std::string& error) override {
@@ -88,6 +93,15 @@ class FakeHost : public ConsoleHost {
   std::string picture;
   nlohmann::ordered_json TakeSounds() override { return nlohmann::ordered_json::array(); }
   nlohmann::ordered_json StoredSettings() override { return {{"EffectsVolume", 0.7}}; }
+  // Like the headless screen: the engine sees the size from the next frame on.
+  bool Resize(int width, int height, std::string&) override {
+    size = {width, height};
+    return true;
+  }
+  void Poll() {
+    if (size) engine_.SetScreenSize(size->first, size->second);
+  }
+  std::optional<std::pair<int, int>> size;
 
  private:
   Engine& engine_;
@@ -162,6 +176,14 @@ TEST_F(ConsoleTest, TouchesRunThroughTheInputPath) {
   auto l = Lines();
   EXPECT_EQ(l[0], 3);
   EXPECT_EQ(l[1], 3);
+}
+
+// A resize reaches the scene in the frame the command runs, and its camera sees the new shape.
+TEST_F(ConsoleTest, SizeResizesTheScreenForTheNextFrame) {
+  ASSERT_EQ(Run("scene ConsoleBoard\nsize 800 1280\n"), 0) << err.str();
+  EXPECT_EQ(engine.screenWidth(), 800);
+  EXPECT_EQ(engine.screenHeight(), 1280);
+  EXPECT_FLOAT_EQ(Camera::mainOf(engine)->aspect(), 0.625f);
 }
 
 TEST_F(ConsoleTest, DumpCutsLongListsAndSecondsCountFrameTime) {
@@ -295,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
         BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
         BadLine{"NoSuchScene", "scene Missing", "no scene named"},
+        BadLine{"SizeTooSmall", "size 10 1280", "bad width '10'"},
+        BadLine{"SizeMissing", "size 800", "usage: size W H"},
         // Hostile numbers: each refused with its reason, none reaches the game.
         BadLine{"HugeListIndex", "get Probe.pairs[1000000000000000000000000000000].a",
                 "list index 1000000000000000000000000000000 out of range"},

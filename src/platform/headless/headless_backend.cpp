@@ -14,6 +14,13 @@ void HeadlessBackend::PollEvents(Engine& engine) {
   engine.SetScreenSize(width_, height_);
 }
 
+void HeadlessBackend::Resize(int width, int height) {
+  presenter_.reset();
+  target_.reset();
+  width_ = width;
+  height_ = height;
+}
+
 void HeadlessBackend::OpenURL(const std::string& url) {
   urls_.push_back(url);
   Log::Info("open URL: " + url);

@@ -28,6 +28,8 @@ class HeadlessBackend : public Backend {
 
   // Draws the current scene and writes it as PNG; false with a reason on failure.
   bool Screenshot(Engine& engine, const std::string& path, std::string& error);
+  // The screen's size from the next frame on; the next picture is taken at it.
+  void Resize(int width, int height);
   // URLs the game asked to open, in order.
   const std::vector<std::string>& openedUrls() const { return urls_; }
 
