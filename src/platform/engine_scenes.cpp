@@ -66,6 +66,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   SceneBuilder builder = it->second;
   UnloadScene();
   sceneName_ = name;
+  sceneShown_ = false;
   BeginBuild();
   builder(*this);
   EndBuild();
