@@ -285,7 +285,8 @@ void DraggableLetter::LeanTowardNearestSlot() {
 }
 
 void DraggableLetter::UpDragging() {
-  if (dragging && slider && !isCopy && delta.x != 0) slider->OnEndDrag(delta.x);
+  // A rail tile let go while it scrolled the rail throws the rail on.
+  if (dragging && slider && !isCopy && alpha < kSidewaysShare) slider->OnEndDrag(delta.x);
   dragging = false;
   DraggableLettersManager* owner = draggableLettersManager;
   if (owner && owner->GenerateCopy && !isCopy) return;  // rail tiles are never dropped

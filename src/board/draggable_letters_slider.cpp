@@ -19,7 +19,7 @@ namespace sprout {
 namespace {
 constexpr float kTickDistance = 0.5f;   // the rail ticks each time it has moved this far
 constexpr float kSidewaysShare = 0.5f;  // a finger movement with less upward share scrolls
-constexpr float kFlingScale = 200;      // force per unit of the last per-frame movement
+constexpr double kFlingWindow = 0.1;    // a fling takes the finger's speed over this long
 constexpr float kSlideSeconds = 0.8f;   // length of an arrow button's slide
 constexpr float kTickPitch = 0.9f;
 constexpr float kTileZ = -0.001f;          // tiles sit just in front of the rail
@@ -126,6 +126,7 @@ void DraggableLettersSlider::GenerateNumbers() {
   }
   shownFor_.reset();
   ShowTilesInWindow();
+  CoverStrip();
 }
 
 void DraggableLettersSlider::GenerateNumberSprite(DraggableLetter* n, int sortingOrder) {
@@ -236,10 +237,8 @@ void DraggableLettersSlider::Update() {
       if (sideways) OnWhileDrag(delta.x);
     }
     if (Utils::InputUp(touch)) {
-      if (sideways && delta.x != 0) {
-        if (aus) aus->Stop();
-        force = delta.x;
-      }
+      // A finger that rested before it lifted has no speed left to throw with.
+      if (dragging && sideways) OnEndDrag(delta.x);
       dragging = false;
     }
   }
@@ -250,17 +249,31 @@ void DraggableLettersSlider::Update() {
 
 void DraggableLettersSlider::LateUpdate() {
   ShowTilesInWindow();
+  CoverStrip();
+}
+
+void DraggableLettersSlider::CoverStrip() {
+  auto* box = dynamic_cast<BoxCollider2D*>(collider2d.get());
+  if (!box || !HasWindow()) return;
+  const Transform& t = transform();
+  const float scale = t.lossyScale().x;
+  if (scale == 0) return;
+  box->offset.x = ((windowMin + windowMax) / 2 - t.position().x) / scale;
+  box->size.x = (windowMax - windowMin) / scale;
 }
 
 void DraggableLettersSlider::FixedUpdate() {
   if (!canDrag || Utils::InputPressed(touch)) return;
-  if (rbd) rbd->AddForce({kFlingScale * force, 0});
+  // The rail leaves the finger at the finger's own speed; its damping then slows it, so a
+  // harder throw carries it farther.
+  if (force != 0 && rbd) rbd->velocity.x = force;
   force = 0;
 }
 
 void DraggableLettersSlider::OnStarDrag() {
   force = 0;
   if (rbd) rbd->velocity = {};
+  Track(true);
 }
 
 void DraggableLettersSlider::OnWhileDrag(float x) {
@@ -270,11 +283,40 @@ void DraggableLettersSlider::OnWhileDrag(float x) {
   // Kept in bounds at once: a tile dragged sideways may move the rail after its own update.
   const Vec3 p = t.position();
   t.SetPosition({ClampX(p.x + x), p.y, p.z});
+  Track(false);
 }
 
 void DraggableLettersSlider::OnEndDrag(float delta) {
   if (aus) aus->Stop();
-  force = delta;
+  OnWhileDrag(delta);
+  force = canDrag ? DragSpeed() : 0;
+}
+
+void DraggableLettersSlider::Track(bool fresh) {
+  if (fresh) trackCount_ = 0;
+  const TrackSample now{Time::timeAsDouble(), transform().position().x};
+  // Several moves in one frame (the rail's own finger and a tile's) make one sample.
+  if (trackCount_ > 0 && track_[static_cast<std::size_t>(trackHead_)].time == now.time) {
+    track_[static_cast<std::size_t>(trackHead_)] = now;
+    return;
+  }
+  trackHead_ = (trackHead_ + 1) % static_cast<int>(track_.size());
+  track_[static_cast<std::size_t>(trackHead_)] = now;
+  trackCount_ = std::min(trackCount_ + 1, static_cast<int>(track_.size()));
+}
+
+float DraggableLettersSlider::DragSpeed() const {
+  if (trackCount_ < 2) return 0;
+  const int n = static_cast<int>(track_.size());
+  const TrackSample& last = track_[static_cast<std::size_t>(trackHead_)];
+  TrackSample first = last;
+  for (int i = 1; i < trackCount_; ++i) {
+    const TrackSample& s = track_[static_cast<std::size_t>((trackHead_ - i + n) % n)];
+    if (last.time - s.time > kFlingWindow + 1e-6) break;
+    first = s;
+  }
+  const double span = last.time - first.time;
+  return span > 0 ? (last.x - first.x) / static_cast<float>(span) : 0;
 }
 
 void DraggableLettersSlider::Slide(float x) {

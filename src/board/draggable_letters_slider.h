@@ -2,7 +2,8 @@
 // to EndNumber, side by side `offset` apart.
 //
 // The player scrolls it with a finger (on the rail or by pulling a tile sideways), flings it so
-// that it glides on its rigid body, or slides it with the arrow buttons. It ticks while it moves
+// that it glides on its rigid body at the speed the finger threw it, or slides it with the
+// arrow buttons. It ticks while it moves
 // and never scrolls beyond its first or last tile.
 //
 // A board with arrow buttons gives the rail the strip between them (windowMin .. windowMax, world
@@ -11,6 +12,7 @@
 // rail may bring its first or last tile to world x 0.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -43,7 +45,8 @@ class DraggableLettersSlider : public Component {
   void OnStarDrag();
   // Moves the rail sideways by `x` when it may be dragged.
   void OnWhileDrag(float x);
-  // Stops the tick and keeps `delta` as the strength of the next fling.
+  // The finger lets go after a last sideways movement of `delta`: the rail follows it, stops
+  // its tick and keeps the finger's speed over its last tenth of a second as the next fling.
   void OnEndDrag(float delta);
   // Slides the rail by `x` in 0.8 s, unless a slide runs or the rail is frozen.
   void Slide(float x);
@@ -86,7 +89,8 @@ class DraggableLettersSlider : public Component {
   Vec3 mousePos;            // world point of the kept finger this frame
   Vec3 prevPosition;        // and the frame before
   float slidex = 0;         // world x of the rail at the last tick
-  float force = 0;          // pending fling strength, applied at the next physics step
+  float force = 0;          // pending fling: the rail's speed (world units a second) from the
+                            // next physics step on, as the finger threw it
   float windowMin = 0;      // world x of the left end of the strip where tiles show ...
   float windowMax = 0;      // ... and of its right end; equal ends: no strip, tiles show anywhere
   float fadeWidth = 0.1f;   // how far past an end of the strip a tile fades out, world units
@@ -99,6 +103,13 @@ class DraggableLettersSlider : public Component {
 
  private:
   bool HasWindow() const { return windowMax > windowMin; }
+  // Keeps the rail's own touch surface over the whole strip wherever the rail has moved, so
+  // that a finger anywhere between the arrows (a gap between tiles too) scrolls it.
+  void CoverStrip();
+  // Notes where the rail is now, for the speed of a fling; `fresh` starts a new drag.
+  void Track(bool fresh);
+  // The rail's speed over the last tenth of a second of the drag (0 when it stood still).
+  float DragSpeed() const;
   float ClampX(float x) const;
   // How far a tile at world x reaches past the nearer end of the strip (0 or less: inside).
   float PastStrip(float x) const;
@@ -114,6 +125,13 @@ class DraggableLettersSlider : public Component {
   // What the tiles were last shown for: the rail's x and the strip, and its fade.
   std::optional<Vec3> shownFor_;
   float shownFade_ = 0;
+  // Where the dragged rail was in its last frames (a ring, newest at trackHead_).
+  struct TrackSample {
+    double time = 0;
+    float x = 0;
+  };
+  std::array<TrackSample, 8> track_{};
+  int trackCount_ = 0, trackHead_ = 0;
 };
 
 }  // namespace sprout

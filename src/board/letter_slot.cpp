@@ -81,9 +81,11 @@ void LetterSlot::PopToError() {
 
 void LetterSlot::PopTo(LetterBorderStatus stat, LetterSlotStatusDetails* details) {
   ApplayExc(stat);
-  if (statusPending) return;  // the running pop ends in its own status
-  if (stat == status && stat != LetterBorderStatus::Error) return;
+  // A repeated request changes nothing, except that an Error pops again for every wrong tile.
+  const LetterBorderStatus heading = statusPending ? pendingStatus_ : status;
+  if (stat == heading && stat != LetterBorderStatus::Error) return;
   statusPending = true;
+  pendingStatus_ = stat;
   StopSequence(popSequence_.handle);
   popSequence_.handle = StartSequence(Pop(stat, Ref<LetterSlotStatusDetails>(details)));
   // A hidden slot runs no sequences: no pop is running then.
@@ -149,6 +151,11 @@ void LetterSlot::ForceDisabled() {
 
 bool LetterSlot::CanAcceptDrop() const {
   return status == LetterBorderStatus::Idle || status == LetterBorderStatus::Error;
+}
+
+bool LetterSlot::TakesAnswers() const {
+  const LetterBorderStatus heading = statusPending ? pendingStatus_ : status;
+  return heading == LetterBorderStatus::Idle || heading == LetterBorderStatus::Error;
 }
 
 void LetterSlot::ApplayExc(LetterBorderStatus stat) {

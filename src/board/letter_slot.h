@@ -2,11 +2,12 @@
 // letter tile.
 //
 // Status changes are animated "pops" (sound, colour, highlight, particles and a swell of the
-// scale); the status itself changes only when the pop ends, so until then the slot reports, and
-// is judged by, its previous status. Once answered the slot draws its expected value as digit
-// sprites (one or two side by side, or a units digit with the tens sent to a carry box or to the
-// second box of a double-width slot) or shows any sprite. It can pulse its digits to draw the eye
-// and hands presses to a parent that takes them (the word-guessing game).
+// scale); the status itself changes only when the pop ends, so until then the slot reports its
+// previous status. A request for another status during a pop replaces the running pop, so that
+// a right answer given while a wrong one still pops ends green. Once answered the slot draws its
+// expected value as digit sprites (one or two side by side, or a units digit with the tens sent to
+// a carry box or to the second box of a double-width slot) or shows any sprite. It can pulse its
+// digits to draw the eye and hands presses to a parent that takes them (the word-guessing game).
 #pragma once
 
 #include <memory>
@@ -61,6 +62,9 @@ class LetterSlot : public Component {
   void ForceDisabled();
   // True when the slot takes tiles (Idle or Error).
   bool CanAcceptDrop() const;
+  // True when the slot takes tiles now or once its running pop ends: it is, or pops into, Idle
+  // or Error. A slot popping into Correct has just taken its answer and takes no other.
+  bool TakesAnswers() const;
   // Shows or hides the exclamation marks as status `stat` wants them.
   void ApplayExc(LetterBorderStatus stat);
   // Takes the current local scale as the rest scale.
@@ -157,7 +161,8 @@ class LetterSlot : public Component {
   GameObject* AddSprite(Transform& parent, std::shared_ptr<Sprite> sprite,
                         std::shared_ptr<Material> material, float scale, Color color, int order);
 
-  bool statusPending = false;  // a pop runs
+  bool statusPending = false;                                    // a pop runs
+  LetterBorderStatus pendingStatus_ = LetterBorderStatus::Idle;  // where the running pop ends
   LetterBorderStatus status = LetterBorderStatus::Idle;
   OwnedSequence popSequence_;
   OwnedSequence pulseSequence_;

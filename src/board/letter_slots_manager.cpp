@@ -68,9 +68,10 @@ LetterSlot* LetterSlotsManager::GetNearist(Vec3 position, float& distance) {
 
 void LetterSlotsManager::OnDrop(LetterSlot* slot, DraggableLetter* draggableLetter, bool destroy) {
   if (!draggableLetter) return;
-  // Only the open slot judges, and only once it has settled: a slot still popping (just
-  // answered, just opened, or showing a wrong answer) and any other slot send the tile home.
-  if (!slot || slot->Index != current_index || slot->StatusPending() || !slot->CanAcceptDrop()) {
+  // Only the open slot judges, even while it is still opening or popping a wrong answer, so a
+  // quick second try is heard. The slot just answered pops into Correct and takes nothing more:
+  // a second copy dropped with the first must not answer twice. Any other slot sends it home.
+  if (!slot || slot->Index != current_index || !slot->TakesAnswers()) {
     draggableLetter->ResetDraggableLetter(destroy);
     return;
   }

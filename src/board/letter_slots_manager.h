@@ -1,8 +1,8 @@
 // Owns the ordered answer slots of one board and judges the tiles dropped on them.
 //
 // Exactly one slot is open at a time (the one whose Index is current_index), and only that slot
-// judges, once its pop has ended: a tile dropped on any other slot, or on the open one while it
-// is still opening, taking an answer or showing a wrong one, simply goes home. A right tile makes
+// judges, also while it is still opening or popping a wrong answer: a tile dropped on any other
+// slot, or on the open one once it has taken its answer, simply goes home. A right tile makes
 // the mascot look pleased, pops the slot to Correct, raises OnActivateNextSlot and then opens the
 // next slot; after the slot with the largest shown Index it raises OnGameComplete instead. Since
 // the largest shown Index is read after the event, a subscriber that shows or hides slots in its
@@ -36,8 +36,8 @@ class LetterSlotsManager : public Component {
   // The slot whose drawn boxes are nearest `position` (LetterSlot::DistanceToBoxes; ties to the
   // earlier slot), or null; sets `distance`.
   LetterSlot* GetNearist(Vec3 position, float& distance);
-  // Judges `draggableLetter` dropped on `slot` when that slot is the open one, settled (no pop
-  // running) and accepting; any other drop only sends the tile home. `destroy` removes the
+  // Judges `draggableLetter` dropped on `slot` when that slot is the open one and takes answers
+  // (LetterSlot::TakesAnswers); any other drop only sends the tile home. `destroy` removes the
   // tile when it is done.
   void OnDrop(LetterSlot* slot, DraggableLetter* draggableLetter, bool destroy);
   // Raises OnActivateNextSlot(v1, v2 + 1, null).

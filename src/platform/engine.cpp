@@ -334,6 +334,7 @@ void Engine::Frame(double dt) {
   scheduler_.BeginFrame(frame_);
   if (backend_) backend_->PollEvents(*this);
   input_.BeginFrame();
+  if (!sceneShown_) input_.IgnoreFingersDownNow();
   touchHits_.Resolve(input_, Camera::mainOf(*this));
 
   constexpr double kFixed = 0.02;
@@ -351,6 +352,7 @@ void Engine::Frame(double dt) {
     if (Component* c = active_[i]; c && c->started_) c->LateUpdate();
   Compact();
   if (backend_) backend_->Render(*this);
+  sceneShown_ = true;
   EndOfFrame();
 }
 

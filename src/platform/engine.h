@@ -3,7 +3,8 @@
 // One frame, in order: input (and the collider under each touch); fixed steps (50 a second, as
 // many as the elapsed time holds); Start of what has not started; Update; timed sequences;
 // LateUpdate; draw; end of frame (deferred destroys, freeing what was destroyed, a pending
-// scene switch).
+// scene switch). A press that began before a newly loaded scene was first drawn never reaches
+// that scene (InputState::IgnoreFingersDownNow).
 #pragma once
 
 #include <cstdint>
@@ -175,6 +176,9 @@ class Engine {
   bool quitRequested_ = false;
 
   std::string sceneName_;
+  // False from a scene load until that scene's first frame has been drawn: fingers that go
+  // down meanwhile were pressed on what the child saw before, and the new scene ignores them.
+  bool sceneShown_ = true;
   std::string pendingScene_;
   std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
   Engine* previous_ = nullptr;

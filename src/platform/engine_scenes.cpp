@@ -75,6 +75,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
   CancelQueuedLoads();
   UnloadScene();
   sceneName_ = name;
+  sceneShown_ = false;
   BeginBuild();
   builder(*this);
   EndBuild();

@@ -49,7 +49,13 @@ void InputState::BeginFrame() {
   // Fingers whose end was reported last frame are gone now.
   std::erase_if(fingers_, [](const Finger& f) { return f.endReported; });
   touches_.clear();
-  for (auto& f : fingers_) {
+  for (std::size_t i = 0; i < fingers_.size(); ++i) {
+    Finger& f = fingers_[i];
+    // A finger lifted and pressed again before this frame (the mouse is always finger 0) ends
+    // first: the new press waits for the next frame, so that no finger is ever reported twice.
+    if (!f.begun && std::any_of(fingers_.begin(), fingers_.begin() + static_cast<long>(i),
+                                [&](const Finger& o) { return o.id == f.id; }))
+      continue;
     Touch t;
     t.fingerId = f.id;
     t.position = f.pos;
@@ -66,7 +72,7 @@ void InputState::BeginFrame() {
       t.phase = (t.deltaPosition == Vec2{}) ? TouchPhase::Stationary : TouchPhase::Moved;
       f.reported = f.pos;
     }
-    touches_.push_back(t);
+    if (!f.ignored) touches_.push_back(t);
   }
   for (int b = 0; b < 3; ++b) {
     mouseDown_[b] = pendDown_[b];
@@ -82,6 +88,13 @@ void InputState::BeginFrame() {
     if (k.pendUp && !k.pendDown) k.held = false;
     k.pendDown = k.pendUp = false;
   }
+}
+
+void InputState::IgnoreFingersDownNow() {
+  for (auto& f : fingers_) f.ignored = true;
+  if (touches_.empty()) return;
+  touches_.clear();
+  ++version_;
 }
 
 void InputState::Clear() {

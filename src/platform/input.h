@@ -41,6 +41,9 @@ class InputState {
   void KeyEvent(int key, bool down);
   // Turns the events since the previous frame into this frame's records.
   void BeginFrame();
+  // Every finger down now (or pressed and not yet reported) is never reported again, to its
+  // end: a press that began before a new scene was shown is no press in that scene.
+  void IgnoreFingersDownNow();
   void Clear();
   // Changes whenever the records change (BeginFrame, Clear).
   std::uint64_t version() const { return version_; }
@@ -63,6 +66,7 @@ class InputState {
     bool lifted = false;  // up arrived, ended not yet reported
     bool cancelled = false;
     bool endReported = false;  // gone at the next frame
+    bool ignored = false;      // lives on unreported (IgnoreFingersDownNow)
   };
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

@@ -356,7 +356,8 @@ DraggableLettersSlider* BoardKit::Rail(int start, int end) {
   auto* body = railObject->AddComponent<Rigidbody2D>();
   body->freezePositionY = true;
   body->freezeRotation = true;
-  body->linearDamping = 2.5f;
+  // A thrown rail slows as a phone's lists do, so it goes as far as the finger threw it.
+  body->linearDamping = 2.0f;
   railObject->AddComponent<BoxCollider2D>()->size = {60, 0.78f};
   rail->aus = railObject->AddComponent<AudioSource>();
   rail->rbd = body;

@@ -52,6 +52,7 @@ TEST_F(TilesTest, PullDirectionDecidesBetweenACopyAndScrollingTheRail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rail->transform().SetPosition({0, kRailY, 0});
+    railBody->velocity = {};  // a scroll of the last case was thrown on as the finger lifted
     const Vec3 at = tile->transform().position();
     Down(finger, at);
     for (int i = 1; i <= 3; ++i) MoveTo(finger, at + c.step * static_cast<float>(i));
@@ -385,23 +386,24 @@ TEST_F(TilesTest, ATugOfARailTileIsNotAnAnswer) {
   }
 }
 
-TEST_F(TilesTest, QuickSecondDropsOnlyGoHome) {
-  // Two fingers each hold a copy over a slot and let go `gap` frames apart: the first drop is
-  // judged, the second lands while a slot pops and must go home without a judgement.
+TEST_F(TilesTest, OfTwoQuickDropsOnlyTheSlotJustAnsweredRefusesTheSecond) {
+  // Two fingers each hold a copy over a slot and let go `gap` frames apart. The second drop is
+  // judged when it lands on the open slot, even while that slot pops (its error, its opening);
+  // on the slot the first has just answered it goes home without a judgement.
   struct Case {
     const char* name;
     int first, second;  // the rail tiles pulled; slot 0 wants 5, slot 1 wants 6
     int secondSlot;
     int gap;
-    int activations;
+    int activations, wrongs;
     LetterBorderStatus slot0, slot1;
   };
   using S = LetterBorderStatus;
   const Case cases[] = {
-      {"two right copies a frame apart", 5, 5, 0, 1, 1, S::Correct, S::Idle},
-      {"the same right tile twice, six frames apart", 5, 5, 0, 6, 1, S::Correct, S::Idle},
-      {"the next slot's answer while it opens", 5, 6, 1, 3, 1, S::Correct, S::Idle},
-      {"a wrong tile, then the right one within the pop", 7, 5, 0, 5, 0, S::Error, S::Disabled},
+      {"two right copies a frame apart", 5, 5, 0, 1, 1, 0, S::Correct, S::Idle},
+      {"the same right tile twice, six frames apart", 5, 5, 0, 6, 1, 0, S::Correct, S::Idle},
+      {"the next slot's answer while it opens", 5, 6, 1, 3, 2, 0, S::Correct, S::Correct},
+      {"a wrong tile, then the right one within the pop", 7, 5, 0, 5, 1, 1, S::Correct, S::Idle},
   };
   int activations = 0;
   Connection conn = slotsManager->OnActivateNextSlot.Subscribe(
@@ -430,17 +432,10 @@ TEST_F(TilesTest, QuickSecondDropsOnlyGoHome) {
     Frames(40);
     EXPECT_EQ(activations, c.activations);
     EXPECT_EQ(PlaysOf("slot right") - rightBefore, c.activations);
-    EXPECT_EQ(PlaysOf("slot wrong") - wrongBefore, c.activations == 0 ? 1 : 0);
+    EXPECT_EQ(PlaysOf("slot wrong") - wrongBefore, c.wrongs);
     EXPECT_TRUE(Copies().empty());
     EXPECT_EQ(slots[0]->Status(), c.slot0);
     EXPECT_EQ(slots[1]->Status(), c.slot1);
-    if (c.slot0 == S::Error) {  // once the pop has ended, the right tile is taken
-      hold(3, 5, slots[0]->transform().position());
-      Up(3);
-      Frames(20);
-      EXPECT_EQ(activations, 1);
-      EXPECT_EQ(slots[0]->Status(), S::Correct);
-    }
   }
 }
 

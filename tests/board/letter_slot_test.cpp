@@ -118,18 +118,47 @@ TEST_F(LetterSlotTest, PopSwellsAlongItsCurveAndColoursTheLook) {
   EXPECT_EQ(box->color, kCorrect);
 }
 
-TEST_F(LetterSlotTest, RequestDuringAPopPlaysItsSoundButThePopEndsInItsOwnStatus) {
+TEST_F(LetterSlotTest, ARequestDuringAPopForAnotherStatusReplacesThePop) {
+  // A right answer given while a wrong one still pops must end green; a repeated request leaves
+  // the running pop alone (a wrong one pops the error again).
+  struct Case {
+    const char* name;
+    LetterBorderStatus from;
+    void (*first)(LetterSlot&);
+    void (*second)(LetterSlot&);
+    const char* clip;
+    LetterBorderStatus to;
+    int framesToSettle;  // after the second request
+  };
+  const Case cases[] = {
+      {"right during the error pop", LetterBorderStatus::Idle, Wrong, Right, "pop_correct",
+       LetterBorderStatus::Correct, 17},
+      {"right during the opening", LetterBorderStatus::Disabled, Open, Right, "pop_correct",
+       LetterBorderStatus::Correct, 17},
+      {"wrong during the opening", LetterBorderStatus::Disabled, Open, Wrong, "pop_error",
+       LetterBorderStatus::Error, 17},
+      {"wrong again during the error pop", LetterBorderStatus::Idle, Wrong, Wrong, "pop_error",
+       LetterBorderStatus::Error, 17},
+      {"opened again while opening", LetterBorderStatus::Disabled, Open, Open, "pop_idle",
+       LetterBorderStatus::Idle, 14},
+  };
   MakeSlot();
-  slot->ApplyStatus(LetterBorderStatus::Idle, idleLook.get());
-  slot->PopToError();
-  Frames(3);
-  Audio().TakePlays();
-  slot->PopToCorect();
-  EXPECT_EQ(PlayedClips().back(), "pop_correct");
-  EXPECT_FALSE(Mark()->enabled());  // the marks follow the request
-  Frames(20);
-  EXPECT_EQ(slot->Status(), LetterBorderStatus::Error);
-  EXPECT_TRUE(Mark()->enabled());  // the error pop's end shows them again
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    slot->ApplyStatus(c.from, nullptr);
+    c.first(*slot);
+    Frames(3);
+    Audio().TakePlays();
+    c.second(*slot);
+    const auto plays = Audio().TakePlays();
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clip, c.clip);
+    EXPECT_EQ(Mark()->enabled(), c.to != LetterBorderStatus::Correct);
+    Frames(c.framesToSettle);
+    EXPECT_FALSE(slot->StatusPending());
+    EXPECT_EQ(slot->Status(), c.to);
+    EXPECT_EQ(Mark()->enabled(), c.to != LetterBorderStatus::Correct);
+  }
 }
 
 TEST_F(LetterSlotTest, OpeningAnOpenSlotOnlyReplaysTheSound) {

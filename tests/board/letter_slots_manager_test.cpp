@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "board/board_fixture.h"
@@ -36,6 +37,30 @@ class LetterSlotsManagerTest : public BoardTest {
         [this](int x) { events.push_back("complete " + std::to_string(x)); });
   }
   LetterSlot* Slot(int i) { return manager->slots.at(static_cast<std::size_t>(i)).get(); }
+  // A mascot, three slots in a row and two digit tiles, started.
+  std::pair<DraggableLetter*, DraggableLetter*> ThreeSlotsAndTwoTiles() {
+    AddPen();
+    Row(3);
+    DraggableLetter* first = AddTile(-1);
+    DraggableLetter* second = AddTile(-1, {2, -3, 0});
+    Build();
+    return {first, second};
+  }
+  // A fresh exercise: `first`, right or wrong for slot 0, is dropped there and `gap` frames
+  // pass. Returns the open slot then; what was heard and the face shown are reset.
+  int DropFirstAndWait(DraggableLetter* first, bool right, int gap) {
+    manager->Initialise(true);
+    SettlePops();
+    Frames(30);  // every tile home from the last case
+    events.clear();
+    Listen();
+    first->NumberValue = right ? 1 : 9;
+    manager->OnDrop(Slot(0), first, false);
+    Frames(gap);
+    Audio().TakePlays();
+    if (pen) pen->face = PenFaceType::Idle;
+    return manager->current_index;
+  }
   // Drops `tile`, made to show the open slot's value, on that slot and lets the pops end.
   void AnswerOpenSlot(DraggableLetter* tile) {
     LetterSlot* open = Slot(manager->current_index);
@@ -154,7 +179,7 @@ TEST_F(LetterSlotsManagerTest, WrongDropSendsTheTileHomeAndKeepsTheSlotOpen) {
   EXPECT_EQ(manager->current_index, 1);
 }
 
-TEST_F(LetterSlotsManagerTest, OnlyTheOpenSettledSlotJudgesEveryOtherDropGoesHome) {
+TEST_F(LetterSlotsManagerTest, OnlyTheOpenSlotJudgesEveryOtherDropGoesHome) {
   // The first drop is judged; the second, `gap` frames later, must only send its tile home.
   struct Case {
     const char* name;
@@ -167,27 +192,12 @@ TEST_F(LetterSlotsManagerTest, OnlyTheOpenSettledSlotJudgesEveryOtherDropGoesHom
   const Case cases[] = {
       {"two right copies a frame apart", true, 1, 0, 1, LetterBorderStatus::Correct},
       {"the same right tile six frames later", true, 6, 0, 1, LetterBorderStatus::Correct},
-      {"the next slot's value while it opens", true, 3, 1, 2, LetterBorderStatus::Correct},
-      {"right after wrong, within the error pop", false, 5, 0, 1, LetterBorderStatus::Error},
+      {"the slot after the one popping its error", false, 5, 1, 2, LetterBorderStatus::Error},
   };
-  AddPen();
-  Row(3);
-  DraggableLetter* first = AddTile(-1);
-  DraggableLetter* second = AddTile(-1, {2, -3, 0});
-  Build();
+  auto [first, second] = ThreeSlotsAndTwoTiles();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager->Initialise(true);
-    SettlePops();
-    Frames(30);  // both tiles home from the last case
-    events.clear();
-    Listen();
-    first->NumberValue = c.firstRight ? 1 : 9;
-    manager->OnDrop(Slot(0), first, false);
-    Frames(c.gap);
-    const int openBefore = manager->current_index;
-    Audio().TakePlays();
-    pen->face = PenFaceType::Idle;
+    const int openBefore = DropFirstAndWait(first, c.firstRight, c.gap);
     second->NumberValue = c.secondValue;
     second->transform().SetPosition(Slot(c.secondSlot)->transform().position());
     manager->OnDrop(Slot(c.secondSlot), second, false);
@@ -202,13 +212,71 @@ TEST_F(LetterSlotsManagerTest, OnlyTheOpenSettledSlotJudgesEveryOtherDropGoesHom
     EXPECT_EQ(Slot(1)->Status(),
               c.firstRight ? LetterBorderStatus::Idle : LetterBorderStatus::Disabled);
     EXPECT_EQ(Slot(2)->Status(), LetterBorderStatus::Disabled);
-    if (!c.firstRight) {  // once the error pop has ended the right tile is taken
+    if (!c.firstRight) {  // the slot popping its error takes its right tile
       Frames(30);
+      second->NumberValue = 1;
       manager->OnDrop(Slot(0), second, false);
       SettlePops();
       EXPECT_EQ(Slot(0)->Status(), LetterBorderStatus::Correct);
       EXPECT_EQ(events, (std::vector<std::string>{"next 0 1"}));
     }
+  }
+}
+
+TEST_F(LetterSlotsManagerTest, TheOpenSlotJudgesAQuickTryWhileItPops) {
+  // A child's second try comes while the open slot still pops: its error, or its opening after
+  // the slot before was answered. The try is judged at once, and a right one ends green.
+  struct Case {
+    const char* name;
+    bool firstRight;  // the first drop, on slot 0, is its right value (else a wrong one)
+    int gap;          // frames between the two drops
+    bool secondRight;
+  };
+  const Case cases[] = {
+      {"right, 4 frames into the error pop", false, 4, true},
+      {"right, 11 frames into the error pop", false, 11, true},
+      {"right, 15 frames into the error pop", false, 15, true},
+      {"wrong again, 6 frames into the error pop", false, 6, false},
+      {"right, 3 frames into the next slot's opening", true, 3, true},
+      {"wrong, 3 frames into the next slot's opening", true, 3, false},
+  };
+  auto [first, second] = ThreeSlotsAndTwoTiles();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int open = DropFirstAndWait(first, c.firstRight, c.gap);
+    second->NumberValue = c.secondRight ? Slot(open)->NumberValue : 9;
+    second->transform().SetPosition(Slot(open)->transform().position());
+    manager->OnDrop(Slot(open), second, false);
+    const auto plays = Audio().TakePlays();
+    const std::string heard = plays.empty() ? "nothing" : plays.front().clip;
+    EXPECT_EQ(heard, c.secondRight ? "pop_correct" : "pop_error");
+    EXPECT_EQ(pen->face, c.secondRight ? PenFaceType::Good : PenFaceType::Bad);
+    EXPECT_EQ(manager->current_index, c.secondRight ? open + 1 : open);
+    SettlePops();
+    EXPECT_EQ(Slot(open)->Status(),
+              c.secondRight ? LetterBorderStatus::Correct : LetterBorderStatus::Error);
+    EXPECT_EQ(events.size(), static_cast<std::size_t>(c.firstRight) + c.secondRight);
+  }
+}
+
+TEST_F(LetterSlotsManagerTest, TheLastSlotTakesOneAnswerFromTwoCopiesDroppedTogether) {
+  // The last slot stays the open one after its answer: only its pop into Correct stops a second
+  // copy from answering (and completing) again.
+  Row(1);
+  DraggableLetter* first = AddTile(1);
+  DraggableLetter* second = AddTile(1, {2, -3, 0});
+  Build();
+  for (int gap : {0, 1, 10}) {
+    SCOPED_TRACE(gap);
+    DropFirstAndWait(first, true, gap);
+    second->NumberValue = 1;
+    second->transform().SetPosition(Slot(0)->transform().position());
+    manager->OnDrop(Slot(0), second, false);
+    EXPECT_TRUE(Audio().TakePlays().empty());
+    EXPECT_FALSE(second->canDrag);  // on its way home
+    SettlePops();
+    EXPECT_EQ(events, (std::vector<std::string>{"next 0 1", "complete 0"}));
+    EXPECT_EQ(Slot(0)->Status(), LetterBorderStatus::Correct);
   }
 }
 
@@ -314,7 +382,6 @@ TEST_F(LetterSlotsManagerTest, DropOnAClosedSlotOnlySendsTheTileHome) {
   const Case cases[] = {
       {"not yet reached", 1, false, true},
       {"already answered", 0, true, true},
-      {"still opening", 0, false, false},  // judged by its old status, Disabled
   };
   AddPen();
   Row(3);

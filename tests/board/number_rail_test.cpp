@@ -46,6 +46,7 @@ class RailTest : public TilesTest {
     float right = RailX();
     MoveTo(9, kOnRail + Vec3{-150, 0});
     float left = RailX();
+    for (int i = 0; i < 4; ++i) MoveTo(9, kOnRail + Vec3{-150, 0});  // rests: no throw
     Up(9);
     return {left, right};
   }
@@ -135,13 +136,14 @@ TEST_F(RailTest, TilesShowTheirNumberInOneOrTwoDigits) {
 struct FlingCase {
   const char* name;
   bool onTile;    // the finger pulls tile 4 sideways rather than the rail itself
+  int stillFor;   // frames the finger rests after its 0.2 to the right, before the last move
   Vec3 lastMove;  // the movement in the frame of the release
-  float force;    // expected fling strength
+  float speed;    // the rail's speed once flung: the finger's over its last tenth of a second
 };
 
 class FlingTest : public RailTest, public ::testing::WithParamInterface<FlingCase> {};
 
-TEST_P(FlingTest, ReleaseFlingsTheRailOnTheNextPhysicsStepOnce) {
+TEST_P(FlingTest, ReleaseFlingsTheRailAtTheFingersSpeedOnTheNextPhysicsStepOnce) {
   const FlingCase& c = GetParam();
   constexpr float kMass = 2;
   BuildRail(0, 9, kMass, 0);
@@ -150,25 +152,28 @@ TEST_P(FlingTest, ReleaseFlingsTheRailOnTheNextPhysicsStepOnce) {
   MoveTo(4, at + Vec3{0.2f, 0});
   const float before = RailX();
   EXPECT_NEAR(before, 0.2f, 1e-4f);  // dragged along
+  for (int i = 0; i < c.stillFor; ++i) MoveTo(4, at + Vec3{0.2f, 0});
   MoveAndUp(4, at + Vec3{0.2f, 0} + c.lastMove);
-  EXPECT_NEAR(rail->force, c.force, 1e-5f);
+  EXPECT_NEAR(rail->force, c.speed, 1e-3f);
   EXPECT_EQ(railBody->velocity, Vec2{});
   Frames(1);
-  const float v = 200 * c.force / kMass * 0.02f;
-  EXPECT_NEAR(railBody->velocity.x, v, 1e-4f);
+  EXPECT_NEAR(railBody->velocity.x, c.speed, 1e-3f);
   EXPECT_EQ(rail->force, 0);
   Frames(3);
-  EXPECT_NEAR(railBody->velocity.x, v, 1e-4f);  // no second push, no damping
+  EXPECT_NEAR(railBody->velocity.x, c.speed, 1e-3f);  // no second push, no damping
   EXPECT_TRUE(Copies().empty());
 }
 
+// Frames are 1/30 s: a tenth of a second holds the last three moves.
 INSTANTIATE_TEST_SUITE_P(
     Releases, FlingTest,
-    ::testing::Values(FlingCase{"rail_to_the_right", false, {0.3f, 0}, 0.3f},
-                      FlingCase{"rail_to_the_left", false, {-0.3f, 0.1f}, -0.3f},
-                      FlingCase{"tile_to_the_right", true, {0.3f, 0}, 0.3f},
-                      FlingCase{"rail_upward_does_not_fling", false, {0.1f, 0.3f}, 0},
-                      FlingCase{"rail_still_does_not_fling", false, {0, 0}, 0}),
+    ::testing::Values(FlingCase{"rail_to_the_right", false, 0, {0.3f, 0}, 0.5f * 15},
+                      FlingCase{"rail_back_to_the_left", false, 0, {-0.3f, 0.1f}, -0.1f * 15},
+                      FlingCase{"tile_to_the_right", true, 0, {0.3f, 0}, 0.5f * 15},
+                      FlingCase{"rail_lifted_a_frame_after_its_move", false, 0, {0, 0}, 0.2f * 15},
+                      FlingCase{"rail_thrown_after_a_rest", false, 4, {0.3f, 0}, 0.3f * 10},
+                      FlingCase{"rail_upward_does_not_fling", false, 0, {0.1f, 0.3f}, 0},
+                      FlingCase{"rail_rested_before_the_lift_does_not_fling", false, 4, {0, 0}, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RailTest, FlungRailGlidesToRestWithinItsBounds) {
@@ -176,7 +181,7 @@ TEST_F(RailTest, FlungRailGlidesToRestWithinItsBounds) {
     float lastMove;
     bool reachesBound;
   };
-  for (Case c : {Case{-1, false}, Case{-6, true}}) {
+  for (Case c : {Case{-0.1f, false}, Case{-6, true}}) {
     SCOPED_TRACE(c.lastMove);
     BuildRail(0, 9, 1, 3);
     Down(5, kOnRail);

@@ -43,6 +43,27 @@ TEST_F(TouchPhaseTest, DownAndUpWithinOneFrameStillReportsBothPhases) {
   EXPECT_TRUE(PhasesOf(engine).empty());
 }
 
+TEST_F(TouchPhaseTest, AFingerLiftedAndPressedAgainWithinOneFrameEndsBeforeItBeginsAgain) {
+  // The mouse is always finger 0: a lift and the next press can reach the same frame. Both
+  // presses must be told apart by their finger, so the new one begins once the old has ended.
+  engine.input().FingerDown(0, {1, 1});
+  Frames(2);
+  engine.input().FingerUp(0);
+  engine.input().FingerDown(0, {9, 9});
+  engine.input().FingerMove(0, {9, 8});
+  Frames(1);
+  EXPECT_EQ(PhasesOf(engine), Phases{TouchPhase::Ended});
+  EXPECT_EQ(engine.input().touches()[0].position, (Vec2{1, 1}));
+  Frames(1);
+  EXPECT_EQ(PhasesOf(engine), Phases{TouchPhase::Began});
+  EXPECT_EQ(engine.input().touches()[0].position, (Vec2{9, 8}));
+  engine.input().FingerUp(0);
+  Frames(1);
+  EXPECT_EQ(PhasesOf(engine), Phases{TouchPhase::Ended});
+  Frames(1);
+  EXPECT_TRUE(PhasesOf(engine).empty());
+}
+
 TEST_F(TouchPhaseTest, FingersKeepTheOrderInWhichTheyTouched) {
   engine.input().FingerDown(7, {1, 1});
   Frames(1);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/camera.h"
 #include "platform/engine_fixture.h"
 #include "platform/game_object.h"
@@ -112,6 +114,74 @@ TEST_F(TouchHitsTest, AColliderDestroyedSinceIsNoLongerUnderAnyFinger) {
   engine.DestroyImmediate(&box->gameObject());
   EXPECT_EQ(Touches::All()[0].collider.get(), nullptr);
   EXPECT_FALSE(Touches::FirstIsOn(box));
+}
+
+// A button: a 1 x 1 box at the origin that counts the presses begun on it and, when `next` is
+// set, loads that scene at the end of the frame of a press (as a house button does).
+class PressButton : public Component {
+  SPROUT_COMPONENT(PressButton)
+ public:
+  std::string next;
+  int presses = 0;
+
+ protected:
+  void Update() override {
+    Touch t;
+    if (!Touches::BeganOn(GetComponent<Collider2D>(), t)) return;
+    ++presses;
+    if (!next.empty()) engine().LoadScene(next);
+  }
+};
+
+void BuildPressScene(Engine& e, const std::string& next) {
+  GameObject* cam = e.CreateObject("camera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographicSize = 4;
+  GameObject* b = e.CreateObject("button");
+  b->AddComponent<BoxCollider2D>();
+  b->AddComponent<PressButton>()->next = next;
+}
+
+TEST(ScenePressTest, APressThatBeganBeforeASceneWasShownNeverActsInIt) {
+  // A press on the first scene's button loads the second, whose button lies under the same
+  // spot. A second press counts there only once the second scene has been drawn.
+  Engine::RegisterScene("PressFirst_a", [](Engine& e) { BuildPressScene(e, "PressSecond_a"); });
+  Engine::RegisterScene("PressSecond_a", [](Engine& e) { BuildPressScene(e, ""); });
+  struct Case {
+    const char* name;
+    int liftAfter;    // frames the first press is held (-1: it stays down across the load)
+    int secondAfter;  // frames after the load's frame when the second press goes down
+    int counted;      // presses the second scene's button counts
+  };
+  const Case cases[] = {
+      {"the first press held on into the new scene", -1, -1, 0},
+      {"a second press before the new scene's first frame", 1, 0, 0},
+      {"a second press right after that frame was drawn", 1, 1, 1},
+      {"the mouse's finger lifted and pressed again once it was drawn", -1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine engine;
+    engine.SetScreenSize(800, 800);
+    ASSERT_TRUE(engine.LoadSceneNow("PressFirst_a"));
+    engine.Frame(1.0 / 30);
+    engine.input().FingerDown(0, {400, 400});
+    engine.Frame(1.0 / 30);  // the press; the second scene replaces the first at its end
+    ASSERT_EQ(engine.activeSceneName(), "PressSecond_a");
+    PressButton* second = engine.FindObjectOfType<PressButton>();
+    if (c.liftAfter >= 0) engine.input().FingerUp(0);
+    for (int f = 0; f < 12; ++f) {
+      if (f == c.secondAfter) {
+        engine.input().FingerUp(0);
+        engine.input().FingerDown(0, {400, 400});
+      }
+      engine.Frame(1.0 / 30);
+      if (f < c.secondAfter || c.secondAfter < 0) {
+        EXPECT_TRUE(Touches::All().empty()) << "frame " << f;
+      }
+    }
+    EXPECT_EQ(second->presses, c.counted);
+  }
 }
 
 }  // namespace

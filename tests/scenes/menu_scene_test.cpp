@@ -326,6 +326,29 @@ TEST_P(ThroughTheMenu, BalloonTapsOpenTheLevelAndHomeBringsBackItsPage) {
   EXPECT_EQ(again.report().presses, 1);
 }
 
+class DoubleTapHome : public ThroughTheMenu {};
+
+TEST_F(DoubleTapHome, TheSecondTapNeverActsOnTheMenuItBroughtIn) {
+  // A quick child taps the house twice; the menu's back balloon lies where the house was. The
+  // second tap goes down as the first is lifted, or a frame or two later: on the board still, or
+  // in the frame that brings the menu in, before the child has seen it.
+  for (int gap = 0; gap <= 2; ++gap) {
+    SCOPED_TRACE("gap " + std::to_string(gap));
+    MenuPlayer player(engine, [this] { engine.Frame(1.0 / 30.0); });
+    ASSERT_TRUE(player.Open("Add_level1")) << player.report().reason;
+    const std::string page = GameSettings::LastPageName;
+    testing::Finger finger(engine);
+    const Vec3 house = engine.FindByPath("Home")->transform().position();
+    finger.Tap(house, 0, gap);
+    finger.Tap(house, 0, 40);
+    ASSERT_EQ(engine.activeSceneName(), "IntroScene_a");
+    EXPECT_EQ(GameSettings::LastPageName, page);
+    GameObject* shown = engine.FindByPath(page);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->transform().position(), Vec3(0, 0, 0)) << "the page the child left from";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ThroughTheMenu, ::testing::ValuesIn(Playable()),
                          [](const auto& p) { return EnumName(p.param->type); });
 

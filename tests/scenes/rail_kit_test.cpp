@@ -137,6 +137,78 @@ TEST_P(RailKitTest, AtRestAndAfterEachTapTheShownTilesFillTheStrip) {
   }
 }
 
+// A finger pressed at `from` on the rail's line and moved sideways by `dx` in `frames` frames,
+// lifted as it makes its last move (a throw), then the rail left to come to rest.
+void Swipe(Engine& engine, testing::Finger& finger, Vec3 from, float dx, int frames) {
+  engine.input().FingerDown(0, finger.Screen(from));
+  finger.Frames(1);
+  for (int i = 1; i <= frames; ++i) {
+    engine.input().FingerMove(
+        0, finger.Screen(from + Vec3{dx * static_cast<float>(i) / static_cast<float>(frames), 0}));
+    if (i == frames) engine.input().FingerUp(0);
+    finger.Frames(1);
+  }
+  finger.Frames(90);
+}
+
+TEST_P(RailKitTest, EveryPointOfTheStripBetweenTheArrowsScrollsTheRail) {
+  // At rest and at either end of a long rail, a short sideways drag starting anywhere between
+  // the arrows (on a tile, on the gap between two, on the plank past the last) moves the rail.
+  Load(99);
+  // The strip runs from just past the left arrow's room to just before the right one's.
+  const float left = rail->windowMin + 0.02f, right = rail->windowMax - 0.02f;
+  for (const char* end : {"", "ArrowLeft", "ArrowRight"}) {
+    SCOPED_TRACE(*end ? end : "at rest");
+    if (*end) SlideToTheEnd(end, 40);
+    const float toward = std::string(end) == "ArrowLeft" ? -1 : 1;  // the way the rail can go
+    for (int k = 0; k <= 24; ++k) {
+      const float x = left + (right - left) * static_cast<float>(k) / 24;
+      for (float dy : {-0.25f, 0.0f, 0.25f}) {
+        SCOPED_TRACE("at " + std::to_string(x) + ", " + std::to_string(dy));
+        const Vec3 at{x, rail->transform().position().y + dy, 0};
+        const float before = rail->transform().position().x;
+        engine.input().FingerDown(0, finger.Screen(at));
+        finger.Frames(1);
+        for (int i = 1; i <= 3; ++i) {
+          engine.input().FingerMove(0, finger.Screen(at + Vec3{toward * 0.1f * i, 0, 0}));
+          finger.Frames(1);
+        }
+        EXPECT_NEAR(rail->transform().position().x - before, toward * 0.3f, 1e-3f);
+        // Back, and still for a moment, so that the rail ends where it was, unthrown.
+        engine.input().FingerMove(0, finger.Screen(at));
+        finger.Frames(5);
+        engine.input().FingerUp(0);
+        finger.Frames(2);
+      }
+    }
+  }
+}
+
+TEST_P(RailKitTest, ThreeThrowsReachEitherEndOfTheLongRail) {
+  // A brisk throw across the strip (a sixth of a second) carries the rail as far as the finger
+  // threw it: three reach the first or the last tile from the middle.
+  for (int target : {0, 99}) {
+    SCOPED_TRACE(target);
+    Load(99);
+    const float strip = rail->windowMax - rail->windowMin;
+    const float way = target == 0 ? 1 : -1;  // the rail moves right to bring small numbers in
+    const Vec3 from{-way * (strip / 2 - 0.2f), rail->transform().position().y, 0};
+    auto shown = [&] {
+      for (DraggableLetter* t : Tiles())
+        if (t->NumberValue == target) return t->_collider->enabled();
+      return false;
+    };
+    int throws = 0;
+    while (!shown() && throws < 6) {
+      Swipe(engine, finger, from, way * (strip - 0.4f), 5);
+      ++throws;
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_LE(throws, 3);
+    ExpectArrowsCoverNoTile();
+  }
+}
+
 TEST_P(RailKitTest, ACarriedTileSittingOnASlotIsTheSizeOfItsBox) {
   Load(9);
   DraggableLetter* tile = nullptr;

@@ -121,15 +121,59 @@ TEST_F(WordCompose, TwoFingersOnTwoTilesAnswerInTurn) {
     engine.input().FingerMove(1, Screen(Lerp(fromB, Box(SlotAt(1)), f)));
     Step();
   }
-  // Both let go at once: only the open slot judges; the other tile goes home.
-  engine.input().FingerUp(0);
+  // The second letter lets go first, a frame before the first: only the open slot judges, so
+  // it goes home and the first letter then answers.
   engine.input().FingerUp(1);
+  Step();
+  engine.input().FingerUp(0);
   Frames(40);
   EXPECT_EQ(SlotAt(0).Status(), LetterBorderStatus::Correct);
   EXPECT_NE(SlotAt(1).Status(), LetterBorderStatus::Correct);
   EXPECT_LT(Distance(b->transform().position(), fromB), 0.01f);
   Spell(*b, 1);
   EXPECT_EQ(SlotAt(1).Status(), LetterBorderStatus::Correct);
+}
+
+TEST_F(WordCompose, ASecondLetterGrabbedRightAfterADropIsTaken) {
+  // A quick child (or the mouse, always finger 0) grabs the next letter as the first lands: in
+  // the same frame as the drop, or a frame or two later, and carries it over in eight frames.
+  struct Case {
+    const char* scene;
+    int gap;  // frames between the drop and the grab; -1: the same frame
+  };
+  const Case cases[] = {{"WordCompose_a", -1},
+                        {"WordCompose_a", 0},
+                        {"WordCompose_a", 2},
+                        {"EnglishWordCompose_a", -1},
+                        {"EnglishWordCompose_a", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " gap " + std::to_string(c.gap));
+    Load(c.scene, 9);
+    Frames(20);
+    DraggableLetter* first = Tile(0);
+    DraggableLetter* second = Tile(1);
+    ASSERT_TRUE(first && second);
+    // Carries the tile from `at` to slot `i` in eight frames and lets go; `then` runs between
+    // the lift and the frame that sees it.
+    auto carry = [&](Vec3 at, int i, auto then) {
+      engine.input().FingerDown(0, Screen(at));
+      Step();
+      for (int k = 1; k <= 8; ++k) {
+        engine.input().FingerMove(0, Screen(Lerp(at, Box(SlotAt(i)), static_cast<float>(k) / 8)));
+        Step();
+      }
+      engine.input().FingerUp(0);
+      then();
+    };
+    const Vec3 from = second->transform().position();
+    carry(first->transform().position(), 0, [&] {
+      if (c.gap >= 0) Frames(1 + c.gap);  // the drop, then the gap
+    });
+    carry(from, 1, [&] { Frames(20); });
+    EXPECT_EQ(SlotAt(0).Status(), LetterBorderStatus::Correct);
+    EXPECT_EQ(SlotAt(1).Status(), LetterBorderStatus::Correct);
+    EXPECT_EQ(Slots().current_index, 2);
+  }
 }
 
 TEST_F(WordCompose, ARepeatedLetterFitsEitherOfItsSlots) {
