@@ -327,6 +327,24 @@ void Engine::Compact() {
   activeDirty_ = false;
 }
 
+void Engine::NoteLifts() {
+  for (const Touch& t : input_.touches())
+    if (t.phase == TouchPhase::Ended) {
+      lastLiftPx_ = t.position;
+      lastLiftTime_ = time_;
+    }
+}
+
+void Engine::GuardDoubleTap() {
+  if (time_ > doubleTapUntil_) return;
+  const float reach = kDoubleTapReach * static_cast<float>(screenH_);
+  std::vector<int> doomed;
+  for (const Touch& t : input_.touches())
+    if (t.phase == TouchPhase::Began && Distance(t.position, doubleTapAt_) <= reach)
+      doomed.push_back(t.fingerId);
+  for (int id : doomed) input_.IgnoreFinger(id);
+}
+
 void Engine::Frame(double dt) {
   ++frame_;
   delta_ = dt;
@@ -335,6 +353,8 @@ void Engine::Frame(double dt) {
   if (backend_) backend_->PollEvents(*this);
   input_.BeginFrame();
   if (!sceneShown_) input_.IgnoreFingersDownNow();
+  GuardDoubleTap();
+  NoteLifts();
   touchHits_.Resolve(input_, Camera::mainOf(*this));
 
   constexpr double kFixed = 0.02;

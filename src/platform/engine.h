@@ -179,6 +179,18 @@ class Engine {
   // False from a scene load until that scene's first frame has been drawn: fingers that go
   // down meanwhile were pressed on what the child saw before, and the new scene ignores them.
   bool sceneShown_ = true;
+  // The second tap of a double tap whose first tap switched the scene: a press near the last
+  // lift of the scene before, soon after it, is no press in the new scene.
+  // A child's double tap: the second press comes within kDoubleTapTime seconds of the first
+  // lift, within kDoubleTapReach of the screen's height of it.
+  static constexpr double kDoubleTapTime = 0.4;
+  static constexpr float kDoubleTapReach = 0.1f;
+  void GuardDoubleTap();
+  void NoteLifts();
+  Vec2 lastLiftPx_;
+  double lastLiftTime_ = -1e9;
+  Vec2 doubleTapAt_;
+  double doubleTapUntil_ = -1e9;
   std::string pendingScene_;
   std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
   Engine* previous_ = nullptr;

@@ -76,6 +76,9 @@ bool Engine::LoadSceneNow(const std::string& name) {
   UnloadScene();
   sceneName_ = name;
   sceneShown_ = false;
+  // A scene that came a moment after a tap (the house, a balloon) may meet that tap's second.
+  doubleTapAt_ = lastLiftPx_;
+  doubleTapUntil_ = time_ - lastLiftTime_ < kDoubleTapTime ? lastLiftTime_ + kDoubleTapTime : -1e9;
   BeginBuild();
   builder(*this);
   EndBuild();

@@ -97,6 +97,13 @@ void InputState::IgnoreFingersDownNow() {
   ++version_;
 }
 
+void InputState::IgnoreFinger(int id) {
+  for (auto& f : fingers_)
+    if (f.id == id && !f.lifted) f.ignored = true;
+  const auto gone = std::erase_if(touches_, [id](const Touch& t) { return t.fingerId == id; });
+  if (gone) ++version_;
+}
+
 void InputState::Clear() {
   ++version_;
   fingers_.clear();

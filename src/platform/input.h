@@ -44,6 +44,8 @@ class InputState {
   // Every finger down now (or pressed and not yet reported) is never reported again, to its
   // end: a press that began before a new scene was shown is no press in that scene.
   void IgnoreFingersDownNow();
+  // The finger `id` reported as begun this frame is never reported again, to its end.
+  void IgnoreFinger(int id);
   void Clear();
   // Changes whenever the records change (BeginFrame, Clear).
   std::uint64_t version() const { return version_; }

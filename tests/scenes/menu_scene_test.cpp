@@ -330,9 +330,9 @@ class DoubleTapHome : public ThroughTheMenu {};
 
 TEST_F(DoubleTapHome, TheSecondTapNeverActsOnTheMenuItBroughtIn) {
   // A quick child taps the house twice; the menu's back balloon lies where the house was. The
-  // second tap goes down as the first is lifted, or a frame or two later: on the board still, or
-  // in the frame that brings the menu in, before the child has seen it.
-  for (int gap = 0; gap <= 2; ++gap) {
+  // second tap goes down as the first is lifted, or up to a third of a second later: on the
+  // board still, in the frame that brings the menu in, or on the menu just shown.
+  for (int gap : {0, 1, 2, 4, 7, 10}) {
     SCOPED_TRACE("gap " + std::to_string(gap));
     MenuPlayer player(engine, [this] { engine.Frame(1.0 / 30.0); });
     ASSERT_TRUE(player.Open("Add_level1")) << player.report().reason;
@@ -347,6 +347,18 @@ TEST_F(DoubleTapHome, TheSecondTapNeverActsOnTheMenuItBroughtIn) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->transform().position(), Vec3(0, 0, 0)) << "the page the child left from";
   }
+}
+
+TEST_F(DoubleTapHome, ATapOnTheMenuAMomentLaterActs) {
+  MenuPlayer player(engine, [this] { engine.Frame(1.0 / 30.0); });
+  ASSERT_TRUE(player.Open("Add_level1")) << player.report().reason;
+  const std::string page = GameSettings::LastPageName;
+  testing::Finger finger(engine);
+  const Vec3 house = engine.FindByPath("Home")->transform().position();
+  finger.Tap(house, 0, 20);  // two thirds of a second: a new tap, on the back balloon
+  finger.Tap(house, 0, 90);
+  ASSERT_EQ(engine.activeSceneName(), "IntroScene_a");
+  EXPECT_NE(GameSettings::LastPageName, page) << "the back balloon took the child a page back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ThroughTheMenu, ::testing::ValuesIn(Playable()),
