@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "content/letter_sprites.h"
 #include "content/letter_templates.h"
 #include "content/tracing_sounds.h"
+#include "layout/view_follower.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -26,6 +28,8 @@
 #include "scenes/celebration.h"
 #include "scenes/level_frame.h"
 #include "scenes/mascot_stand.h"
+#include "scenes/scene_camera.h"
+#include "scenes/tracing_refit.h"
 #include "sound/play_sound.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_auto.h"
@@ -52,13 +56,17 @@ constexpr float kWidestGlyph = 1.04f;  // the widest glyph (W), glyph units
 constexpr float kHandleSize = 0.56f;
 constexpr float kStarSize = 0.5f;
 
-// Where the letter and its picture go on the screen the camera sees.
-struct Layout {
-  Vec3 letter;      // the template's origin: the middle of the letter box's bottom edge
-  float scale = 1;  // world units per glyph unit
-  Vec3 picture;
-  float pictureSize = 1;
-};
+using Layout = TracingLayout;
+
+// The stars are smaller on small letters.
+float StarSize(const Layout& at) {
+  return kStarSize * std::min(1.0f, at.scale / 1.6f);
+}
+
+// Below the navigation buttons, a little apart from them.
+float Ceiling(const Camera& cam) {
+  return cam.transform().position().y + cam.orthographicSize - NavigationButtonsDepth() - 0.08f;
+}
 
 // `ceiling`: the letter's ink and the picture stay below it (the buttons' lower edge).
 Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
@@ -68,6 +76,7 @@ Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
   const float inkHeight = m.capHeight - m.descender + kGlyphPad;
   const float boxWidth = kWidestGlyph + 2 * kGlyphPad;
   Layout l;
+  l.pictureHeight = kCataloguePictureHeight;
   if (hh > hw) {
     // A tall screen: the picture below the letter.
     l.pictureSize = std::min(1.4f, hw * 0.6f);
@@ -187,7 +196,7 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
 
   e.CreateObject("Stars", &root);
   GameObject* star = e.CreateObject("StarTemplate", &root);
-  const float starSize = kStarSize * std::min(1.0f, at.scale / 1.6f);  // smaller on small letters
+  const float starSize = StarSize(at);
   Draw(star, ArtSprite("trace_star", starSize, starSize, kit.pixelsPerUnit), kStarOrder);
   auto* s = star->AddComponent<LetterTracerStar>();
   s->PreparedColor2 = Color::Rgb(0xff7a59);
@@ -215,12 +224,29 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
   show->PointParticles = Sparkles(e, demo->transform(), "DotBurst", Color::Rgb(0xff6fb5), 24, 0);
 }
 
+// On another shape of the screen the board is laid out as a fresh start there would lay it
+// out, in place, keeping what the child has traced.
+void FollowTheView(BoardKit& kit, LetterTracer& tracer, Transform& holder, const Layout& built,
+                   std::function<Layout(const Camera&)> layOut) {
+  auto* follower = tracer.gameObject().AddComponent<ViewFollower>();
+  follower->BuiltFor(kit.camera->ViewRect());
+  follower->refit = [tracer = Ref<LetterTracer>(&tracer), holder = Ref<Transform>(&holder),
+                     was = built,
+                     layOut = std::move(layOut)](const Camera& c, const Rect&) mutable {
+    if (!tracer || !holder) return;
+    const Layout now = layOut(c);
+    const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize);
+    RefitTracer(*tracer, *holder, was, now,
+                ArtSprite("trace_star", StarSize(now), StarSize(now), ppu));
+    was = now;
+  };
+}
+
 void BuildTracing(Engine& e, bool digits) {
   BoardKit kit(e);
   const StrokeFont& font = LetterStrokes();
   const Camera& cam = *kit.camera;
-  const float top = cam.transform().position().y + cam.orthographicSize;
-  const Layout at = LayOut(cam, font.metrics, top - NavigationButtonsDepth() - 0.08f);
+  const Layout at = LayOut(cam, font.metrics, Ceiling(cam));
   Transform& holder = e.CreateObject("Letters")->transform();
   if (digits) {
     for (auto& t : Templates(kit, holder, "0123456789", at.scale))
@@ -238,6 +264,8 @@ void BuildTracing(Engine& e, bool digits) {
   LetterTracer* tracer = Tracer(kit, at);
   tracer->GetNumbersNotLetters = digits;
   if (digits) tracer->gameObject().AddComponent<NumberTracer>();
+  FollowTheView(kit, *tracer, holder, at,
+                [](const Camera& c) { return LayOut(c, LetterStrokes().metrics, Ceiling(c)); });
   AddMascot(kit);
   AddNavigationButtons(kit);
   AddCelebration(kit);

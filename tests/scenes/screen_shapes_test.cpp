@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arithmetic/fixed_number.h"
+#include "autoplay/autoplayer.h"
 #include "board/digits.h"
 #include "board/draggable_letter.h"
 #include "board/draggable_letters_slider.h"
@@ -27,6 +28,11 @@
 #include "shell/ballon.h"
 #include "shell/game_settings.h"
 #include "sound/firework_show.h"
+#include "tracing/letter_tracer.h"
+#include "tracing/letter_tracer_drag.h"
+#include "tracing/letter_tracer_draw_mask.h"
+#include "tracing/letter_tracer_star.h"
+#include "tracing/simple_bezier_curve.h"
 
 namespace sprout {
 namespace {
@@ -267,6 +273,86 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LiveResize,
                          ::testing::Values("Add_level6_a", "Add_level3_a", "Sub_level4_a",
                                            "WordCompose_a", "WordGuess_a", "NumberGuess_a"),
                          [](const auto& c) { return CaseName(c.param); });
+
+// Where a tracing board's pieces stand: the letter, its guide and picture as drawn, the
+// handle, and the stars not yet collected.
+struct TracingPlaces {
+  Rect letter, guide, picture;
+  Vec3 handle;
+  std::vector<Vec3> stars;
+};
+
+TracingPlaces Places(const LetterTracer& tracer) {
+  TracingPlaces p;
+  p.letter = tracer.Fill ? tracer.Fill->bounds() : Rect{};
+  p.guide = tracer.Dashed ? tracer.Dashed->bounds() : Rect{};
+  p.picture = tracer.Clipart ? tracer.Clipart->bounds() : Rect{};
+  p.handle = tracer.drag ? tracer.drag->transform().position() : Vec3{};
+  for (const auto& s : tracer.stars)
+    if (s && !s->isPopped()) p.stars.push_back(s->transform().position());
+  return p;
+}
+
+// A letter half traced, taken through landscape, tall and landscape again: each time it stands
+// where a fresh start at that shape puts it, the part traced stays filled under the handle, and
+// the finger then finishes the letter on the curve the guide shows.
+TEST(LiveResizeTracing, RefitsAsAFreshStartAndKeepsTheTracing) {
+  for (const char* scene : {"LetterTracing_a", "NumberTracing_a"}) {
+    SCOPED_TRACE(scene);
+    Engine engine;
+    Open(engine, scene, {1280, 800});
+    auto* tracer = engine.FindObjectOfType<LetterTracer>();
+    ASSERT_TRUE(tracer && tracer->curve && tracer->DragReady);
+    // Part of the first stroke, by touch: the handle pulled along a third of its points.
+    testing::Finger finger(engine);
+    Vec3 at = tracer->drag->transform().position();
+    engine.input().FingerDown(0, finger.Screen(at));
+    finger.Frames(1);
+    const int goal = tracer->curve->PointCount() / 3;
+    for (int i = 0; i < 200 && tracer->curvePosition < goal; ++i) {
+      at = MoveTowards(at, tracer->curve->GetCurvePointWorldPosition(tracer->curvePosition + 1),
+                       0.08f);
+      engine.input().FingerMove(0, finger.Screen(at));
+      finger.Frames(1);
+    }
+    engine.input().FingerUp(0);
+    finger.Frames(10);
+    ASSERT_GE(tracer->curvePosition, goal);
+    const int reached = tracer->curvePosition, stroke = tracer->currentSectionIndex;
+    const std::size_t collected = tracer->stars.size() - Places(*tracer).stars.size();
+    ASSERT_GT(collected, 0u) << "no star was collected on the way";
+
+    for (Screen s : {Screen{800, 1280}, Screen{1520, 720}, Screen{720, 1280}, Screen{1280, 800}}) {
+      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+      TracingPlaces fresh;
+      {
+        Engine other;
+        Open(other, scene, s);
+        fresh = Places(*other.FindObjectOfType<LetterTracer>());
+      }
+      engine.SetScreenSize(s.w, s.h);
+      finger.Frames(10);
+      const TracingPlaces now = Places(*tracer);
+      ExpectSame(now.letter, fresh.letter, "letter");
+      ExpectSame(now.guide, fresh.guide, "guide");
+      ExpectSame(now.picture, fresh.picture, "picture");
+      EXPECT_EQ(tracer->curvePosition, reached) << "the tracing was lost";
+      EXPECT_EQ(tracer->currentSectionIndex, stroke) << "the tracing was lost";
+      // The handle waits on the point reached, which is filled in the mask.
+      const Vec3 point = tracer->curve->GetCurvePointWorldPosition(reached);
+      EXPECT_LT(Distance(now.handle, point), 0.06f) << "the handle left the point reached";
+      auto [px, py] = tracer->mask->PixelPosition(point.xy(), nullptr, {});
+      EXPECT_GT(tracer->mask->texture->GetPixel(px, py).a, 0.9f) << "the traced part is cleared";
+      // The stars still to collect are a fresh start's, less those collected.
+      ASSERT_EQ(now.stars.size() + collected, fresh.stars.size()) << "stars lost or regained";
+      for (std::size_t i = 0; i < now.stars.size(); ++i)
+        EXPECT_LT(Distance(now.stars[i], fresh.stars[i + collected]), 2e-3f) << "star " << i;
+    }
+    Autoplayer player(engine, [&] { engine.Frame(1.0 / 30.0); });
+    EXPECT_TRUE(player.SolveExercise()) << player.report().reason;
+    EXPECT_TRUE(tracer->completed());
+  }
+}
 
 // Where the menu's balloons rest (they bob about these places).
 std::vector<Vec3> BalloonRests(Engine& engine) {
