@@ -23,12 +23,11 @@ struct TracingLayout {
   float scale = 1;  // world units per glyph unit
   Vec3 picture;
   float pictureSize = 1;
-  float pictureHeight = 1;  // the picture sprite's height at scale 1
 };
 
 // Takes `tracer` (and the letter templates under `letters`) from layout `was` to `now`;
 // `starArt`, when given, is the stars' art at the size `now` shows them.
-void RefitTracer(LetterTracer& tracer, Transform& letters, const TracingLayout& was,
+void RefitTracer(LetterTracer& tracer, Transform* letters, const TracingLayout& was,
                  const TracingLayout& now, const std::shared_ptr<Sprite>& starArt);
 
 }  // namespace sprout

@@ -76,7 +76,6 @@ Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
   const float inkHeight = m.capHeight - m.descender + kGlyphPad;
   const float boxWidth = kWidestGlyph + 2 * kGlyphPad;
   Layout l;
-  l.pictureHeight = kCataloguePictureHeight;
   if (hh > hw) {
     // A tall screen: the picture below the letter.
     l.pictureSize = std::min(1.4f, hw * 0.6f);
@@ -226,17 +225,18 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
 
 // On another shape of the screen the board is laid out as a fresh start there would lay it
 // out, in place, keeping what the child has traced.
-void FollowTheView(BoardKit& kit, LetterTracer& tracer, Transform& holder, const Layout& built,
+// `holder`: the letter templates traced in place, or null when the tracer copies their strokes.
+void FollowTheView(BoardKit& kit, LetterTracer& tracer, Transform* holder, const Layout& built,
                    std::function<Layout(const Camera&)> layOut) {
   auto* follower = tracer.gameObject().AddComponent<ViewFollower>();
   follower->BuiltFor(kit.camera->ViewRect());
-  follower->refit = [tracer = Ref<LetterTracer>(&tracer), holder = Ref<Transform>(&holder),
+  follower->refit = [tracer = Ref<LetterTracer>(&tracer), holder = Ref<Transform>(holder),
                      was = built,
                      layOut = std::move(layOut)](const Camera& c, const Rect&) mutable {
-    if (!tracer || !holder) return;
+    if (!tracer) return;
     const Layout now = layOut(c);
     const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize);
-    RefitTracer(*tracer, *holder, was, now,
+    RefitTracer(*tracer, holder.get(), was, now,
                 ArtSprite("trace_star", StarSize(now), StarSize(now), ppu));
     was = now;
   };
@@ -264,7 +264,7 @@ void BuildTracing(Engine& e, bool digits) {
   LetterTracer* tracer = Tracer(kit, at);
   tracer->GetNumbersNotLetters = digits;
   if (digits) tracer->gameObject().AddComponent<NumberTracer>();
-  FollowTheView(kit, *tracer, holder, at,
+  FollowTheView(kit, *tracer, &holder, at,
                 [](const Camera& c) { return LayOut(c, LetterStrokes().metrics, Ceiling(c)); });
   AddMascot(kit);
   AddNavigationButtons(kit);
@@ -274,14 +274,12 @@ void BuildTracing(Engine& e, bool digits) {
 // A word of up to five letters, each about this wide with its box's pad (glyph units).
 constexpr float kWordWidth = 6.0f;
 
-void BuildWords(Engine& e) {
-  BoardKit kit(e);
-  const StrokeFont& font = LetterStrokes();
-  const Camera& cam = *kit.camera;
+// The word on its line at the bottom, its picture above it.
+Layout LayOutWord(const Camera& cam, const StrokeMetrics& m) {
   const Vec3 c = cam.transform().position();
   const float hw = cam.halfWidth(), hh = cam.orthographicSize;
-  const float top = c.y + hh - NavigationButtonsDepth() - 0.08f;
-  const float inkHeight = font.metrics.capHeight - font.metrics.descender + kGlyphPad;
+  const float top = Ceiling(cam);
+  const float inkHeight = m.capHeight - m.descender + kGlyphPad;
   Layout at;
   at.pictureSize = std::min(1.0f, hh * 0.5f);
   at.picture = {c.x, top - at.pictureSize / 2 + 0.3f, 0};
@@ -290,7 +288,12 @@ void BuildWords(Engine& e) {
   at.scale = std::min({1.3f, (2 * hw - 0.4f) / kWordWidth,
                        (at.picture.y - at.pictureSize / 2 - 0.1f - bottom) / inkHeight});
   at.letter = {c.x, bottom, 0};
+  return at;
+}
 
+void BuildWords(Engine& e) {
+  BoardKit kit(e);
+  const Layout at = LayOutWord(*kit.camera, LetterStrokes().metrics);
   Transform& holder = e.CreateObject("Letters")->transform();
   BuildEnglishWords(e, kit.pixelsPerUnit, &holder);
   GameObject* o = e.CreateObject("WordTracer");
@@ -303,6 +306,8 @@ void BuildWords(Engine& e) {
   tracer->OutlineColor = kOutlineColor;
   tracer->FillParent = e.CreateObject("FillParent", &o->transform());
   AddCompanions(kit, *tracer, at);
+  FollowTheView(kit, *tracer, nullptr, at,
+                [](const Camera& c) { return LayOutWord(c, LetterStrokes().metrics); });
   AddMascot(kit);
   AddNavigationButtons(kit);
   AddCelebration(kit);

@@ -275,29 +275,54 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LiveResize,
                          [](const auto& c) { return CaseName(c.param); });
 
 // Where a tracing board's pieces stand: the letter, its guide and picture as drawn, the
-// handle, and the stars not yet collected.
+// handle, the stars not yet collected, and where the finger finds point `reached` of the
+// stroke, as a share of the letter's drawn width and height.
 struct TracingPlaces {
   Rect letter, guide, picture;
   Vec3 handle;
   std::vector<Vec3> stars;
+  Vec2 reached;
 };
 
-TracingPlaces Places(const LetterTracer& tracer) {
+TracingPlaces Places(const LetterTracer& tracer, int reached) {
   TracingPlaces p;
-  p.letter = tracer.Fill ? tracer.Fill->bounds() : Rect{};
-  p.guide = tracer.Dashed ? tracer.Dashed->bounds() : Rect{};
+  // A letter has one fill and one guide, a word one of each a letter.
+  for (SpriteRenderer* r : tracer.gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+    Rect* part = r->gameObject().name == "Fill"     ? &p.letter
+                 : r->gameObject().name == "Dashed" ? &p.guide
+                                                    : nullptr;
+    if (part && r->sprite) *part = part->width > 0 ? Union(*part, r->bounds()) : r->bounds();
+  }
   p.picture = tracer.Clipart ? tracer.Clipart->bounds() : Rect{};
   p.handle = tracer.drag ? tracer.drag->transform().position() : Vec3{};
   for (const auto& s : tracer.stars)
     if (s && !s->isPopped()) p.stars.push_back(s->transform().position());
+  if (tracer.curve && p.letter.width > 0) {
+    const Vec3 at = tracer.curve->GetCurvePointWorldPosition(reached);
+    p.reached = {(at.x - p.letter.x) / p.letter.width, (at.y - p.letter.y) / p.letter.height};
+  }
   return p;
+}
+
+// Whether the mask over the letter (or the word's letter) under `point` is painted there.
+bool Painted(const LetterTracer& tracer, Vec3 point) {
+  for (LetterTracerDrawMask* m :
+       tracer.gameObject().GetComponentsInChildren<LetterTracerDrawMask>()) {
+    if (!m->maskedSprite || !m->texture) continue;
+    const Rect b = m->maskedSprite->bounds();
+    if (point.x < b.x || point.y < b.y || point.x > b.x + b.width || point.y > b.y + b.height)
+      continue;
+    auto [px, py] = m->PixelPosition(point.xy(), nullptr, {});
+    if (m->texture->GetPixel(px, py).a > 0.9f) return true;
+  }
+  return false;
 }
 
 // A letter half traced, taken through landscape, tall and landscape again: each time it stands
 // where a fresh start at that shape puts it, the part traced stays filled under the handle, and
 // the finger then finishes the letter on the curve the guide shows.
 TEST(LiveResizeTracing, RefitsAsAFreshStartAndKeepsTheTracing) {
-  for (const char* scene : {"LetterTracing_a", "NumberTracing_a"}) {
+  for (const char* scene : {"LetterTracing_a", "NumberTracing_a", "WordTracing_a"}) {
     SCOPED_TRACE(scene);
     Engine engine;
     Open(engine, scene, {1280, 800});
@@ -319,7 +344,7 @@ TEST(LiveResizeTracing, RefitsAsAFreshStartAndKeepsTheTracing) {
     finger.Frames(10);
     ASSERT_GE(tracer->curvePosition, goal);
     const int reached = tracer->curvePosition, stroke = tracer->currentSectionIndex;
-    const std::size_t collected = tracer->stars.size() - Places(*tracer).stars.size();
+    const std::size_t collected = tracer->stars.size() - Places(*tracer, 0).stars.size();
     ASSERT_GT(collected, 0u) << "no star was collected on the way";
 
     for (Screen s : {Screen{800, 1280}, Screen{1520, 720}, Screen{720, 1280}, Screen{1280, 800}}) {
@@ -328,21 +353,23 @@ TEST(LiveResizeTracing, RefitsAsAFreshStartAndKeepsTheTracing) {
       {
         Engine other;
         Open(other, scene, s);
-        fresh = Places(*other.FindObjectOfType<LetterTracer>());
+        fresh = Places(*other.FindObjectOfType<LetterTracer>(), reached);
       }
       engine.SetScreenSize(s.w, s.h);
       finger.Frames(10);
-      const TracingPlaces now = Places(*tracer);
+      const TracingPlaces now = Places(*tracer, reached);
       ExpectSame(now.letter, fresh.letter, "letter");
       ExpectSame(now.guide, fresh.guide, "guide");
       ExpectSame(now.picture, fresh.picture, "picture");
       EXPECT_EQ(tracer->curvePosition, reached) << "the tracing was lost";
       EXPECT_EQ(tracer->currentSectionIndex, stroke) << "the tracing was lost";
-      // The handle waits on the point reached, which is filled in the mask.
+      // The finger finds the stroke where the letter shows it, the handle waits on the point
+      // reached, and the mask is filled there.
+      EXPECT_NEAR(now.reached.x, fresh.reached.x, 2e-3f) << "the curve left the letter";
+      EXPECT_NEAR(now.reached.y, fresh.reached.y, 2e-3f) << "the curve left the letter";
       const Vec3 point = tracer->curve->GetCurvePointWorldPosition(reached);
       EXPECT_LT(Distance(now.handle, point), 0.06f) << "the handle left the point reached";
-      auto [px, py] = tracer->mask->PixelPosition(point.xy(), nullptr, {});
-      EXPECT_GT(tracer->mask->texture->GetPixel(px, py).a, 0.9f) << "the traced part is cleared";
+      EXPECT_TRUE(Painted(*tracer, point)) << "the traced part is cleared";
       // The stars still to collect are a fresh start's, less those collected.
       ASSERT_EQ(now.stars.size() + collected, fresh.stars.size()) << "stars lost or regained";
       for (std::size_t i = 0; i < now.stars.size(); ++i)
