@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "content/letter_sprites.h"
 #include "content/letter_templates.h"
 #include "content/tracing_sounds.h"
+#include "layout/view_follower.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -26,6 +28,8 @@
 #include "scenes/celebration.h"
 #include "scenes/level_frame.h"
 #include "scenes/mascot_stand.h"
+#include "scenes/scene_camera.h"
+#include "scenes/tracing_refit.h"
 #include "sound/play_sound.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_auto.h"
@@ -52,13 +56,17 @@ constexpr float kWidestGlyph = 1.04f;  // the widest glyph (W), glyph units
 constexpr float kHandleSize = 0.56f;
 constexpr float kStarSize = 0.5f;
 
-// Where the letter and its picture go on the screen the camera sees.
-struct Layout {
-  Vec3 letter;      // the template's origin: the middle of the letter box's bottom edge
-  float scale = 1;  // world units per glyph unit
-  Vec3 picture;
-  float pictureSize = 1;
-};
+using Layout = TracingLayout;
+
+// The stars are smaller on small letters.
+float StarSize(const Layout& at) {
+  return kStarSize * std::min(1.0f, at.scale / 1.6f);
+}
+
+// Below the navigation buttons, a little apart from them.
+float Ceiling(const Camera& cam) {
+  return cam.transform().position().y + cam.orthographicSize - NavigationButtonsDepth() - 0.08f;
+}
 
 // `ceiling`: the letter's ink and the picture stay below it (the buttons' lower edge).
 Layout LayOut(const Camera& cam, const StrokeMetrics& m, float ceiling) {
@@ -187,7 +195,7 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
 
   e.CreateObject("Stars", &root);
   GameObject* star = e.CreateObject("StarTemplate", &root);
-  const float starSize = kStarSize * std::min(1.0f, at.scale / 1.6f);  // smaller on small letters
+  const float starSize = StarSize(at);
   Draw(star, ArtSprite("trace_star", starSize, starSize, kit.pixelsPerUnit), kStarOrder);
   auto* s = star->AddComponent<LetterTracerStar>();
   s->PreparedColor2 = Color::Rgb(0xff7a59);
@@ -215,12 +223,30 @@ void AddCompanions(BoardKit& kit, LetterTracer& tracer, const Layout& at) {
   show->PointParticles = Sparkles(e, demo->transform(), "DotBurst", Color::Rgb(0xff6fb5), 24, 0);
 }
 
+// On another shape of the screen the board is laid out as a fresh start there would lay it
+// out, in place, keeping what the child has traced.
+// `holder`: the letter templates traced in place, or null when the tracer copies their strokes.
+void FollowTheView(BoardKit& kit, LetterTracer& tracer, Transform* holder, const Layout& built,
+                   std::function<Layout(const Camera&)> layOut) {
+  auto* follower = tracer.gameObject().AddComponent<ViewFollower>();
+  follower->BuiltFor(kit.camera->ViewRect());
+  follower->refit = [tracer = Ref<LetterTracer>(&tracer), holder = Ref<Transform>(holder),
+                     was = built,
+                     layOut = std::move(layOut)](const Camera& c, const Rect&) mutable {
+    if (!tracer) return;
+    const Layout now = layOut(c);
+    const float ppu = ScenePixelsPerUnit(c.engine(), c.orthographicSize);
+    RefitTracer(*tracer, holder.get(), was, now,
+                ArtSprite("trace_star", StarSize(now), StarSize(now), ppu));
+    was = now;
+  };
+}
+
 void BuildTracing(Engine& e, bool digits) {
   BoardKit kit(e);
   const StrokeFont& font = LetterStrokes();
   const Camera& cam = *kit.camera;
-  const float top = cam.transform().position().y + cam.orthographicSize;
-  const Layout at = LayOut(cam, font.metrics, top - NavigationButtonsDepth() - 0.08f);
+  const Layout at = LayOut(cam, font.metrics, Ceiling(cam));
   Transform& holder = e.CreateObject("Letters")->transform();
   if (digits) {
     for (auto& t : Templates(kit, holder, "0123456789", at.scale))
@@ -238,6 +264,8 @@ void BuildTracing(Engine& e, bool digits) {
   LetterTracer* tracer = Tracer(kit, at);
   tracer->GetNumbersNotLetters = digits;
   if (digits) tracer->gameObject().AddComponent<NumberTracer>();
+  FollowTheView(kit, *tracer, &holder, at,
+                [](const Camera& c) { return LayOut(c, LetterStrokes().metrics, Ceiling(c)); });
   AddMascot(kit);
   AddNavigationButtons(kit);
   AddCelebration(kit);
@@ -246,14 +274,12 @@ void BuildTracing(Engine& e, bool digits) {
 // A word of up to five letters, each about this wide with its box's pad (glyph units).
 constexpr float kWordWidth = 6.0f;
 
-void BuildWords(Engine& e) {
-  BoardKit kit(e);
-  const StrokeFont& font = LetterStrokes();
-  const Camera& cam = *kit.camera;
+// The word on its line at the bottom, its picture above it.
+Layout LayOutWord(const Camera& cam, const StrokeMetrics& m) {
   const Vec3 c = cam.transform().position();
   const float hw = cam.halfWidth(), hh = cam.orthographicSize;
-  const float top = c.y + hh - NavigationButtonsDepth() - 0.08f;
-  const float inkHeight = font.metrics.capHeight - font.metrics.descender + kGlyphPad;
+  const float top = Ceiling(cam);
+  const float inkHeight = m.capHeight - m.descender + kGlyphPad;
   Layout at;
   at.pictureSize = std::min(1.0f, hh * 0.5f);
   at.picture = {c.x, top - at.pictureSize / 2 + 0.3f, 0};
@@ -262,7 +288,12 @@ void BuildWords(Engine& e) {
   at.scale = std::min({1.3f, (2 * hw - 0.4f) / kWordWidth,
                        (at.picture.y - at.pictureSize / 2 - 0.1f - bottom) / inkHeight});
   at.letter = {c.x, bottom, 0};
+  return at;
+}
 
+void BuildWords(Engine& e) {
+  BoardKit kit(e);
+  const Layout at = LayOutWord(*kit.camera, LetterStrokes().metrics);
   Transform& holder = e.CreateObject("Letters")->transform();
   BuildEnglishWords(e, kit.pixelsPerUnit, &holder);
   GameObject* o = e.CreateObject("WordTracer");
@@ -275,6 +306,8 @@ void BuildWords(Engine& e) {
   tracer->OutlineColor = kOutlineColor;
   tracer->FillParent = e.CreateObject("FillParent", &o->transform());
   AddCompanions(kit, *tracer, at);
+  FollowTheView(kit, *tracer, nullptr, at,
+                [](const Camera& c) { return LayOutWord(c, LetterStrokes().metrics); });
   AddMascot(kit);
   AddNavigationButtons(kit);
   AddCelebration(kit);

@@ -82,8 +82,6 @@ void WordTracer::InitWord(EnglishWord& w) {
   if (!FillParent) return;
   Transform& parent = FillParent->transform();
   Utils::ClearChilds(parent);
-  parent.SetLocalPosition({0, parent.localPosition().y, 0});
-  float x = 0;
   for (char ch : w.Word) {
     LetterTracerLetter* t = nullptr;
     for (const auto& l : allletters)
@@ -94,12 +92,9 @@ void WordTracer::InitWord(EnglishWord& w) {
       }
     if (!t) continue;
     const std::shared_ptr<Sprite> s = t->Sprite();
-    const float width = t->Renderer() ? t->Renderer()->bounds().width : 0;
     GameObject* fill = CreateSpriteObject(parent, "Fill", s, FillMaterial, FillColor, kFillOrder);
     auto* fillRenderer = fill->GetComponent<SpriteRenderer>();
     fillRenderer->maskInteraction = SpriteMaskInteraction::VisibleInsideMask;
-    x += width * 0.5f;
-    fill->transform().SetLocalPosition({x, 0, 0});
     for (LetterTracerSection* section : t->Sections()) {
       GameObject* copy = engine().Instantiate(section->gameObject(), &fill->transform());
       copy->transform().SetLocalPosition(section->transform().localPosition());
@@ -113,9 +108,8 @@ void WordTracer::InitWord(EnglishWord& w) {
     guide->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
     Dasheds.emplace_back(guide);
     masks.emplace_back(CreateMaskObject(fill->transform(), "MaskL", fillRenderer));
-    x += LettersInbetween + width * 0.5f;
   }
-  parent.SetLocalPosition({-x * 0.5f, parent.localPosition().y, 0});
+  SpaceLetters();
   if (playSound) {
     playSound->Sounds.clear();
     if (w.sound) playSound->Sounds.push_back(w.sound);
@@ -123,6 +117,22 @@ void WordTracer::InitWord(EnglishWord& w) {
   }
   if (auto* pulse = GetComponentInChildren<LetterTracerAnimator>(true)) pulse->Stop();
   LayOutStars();
+}
+
+void WordTracer::SpaceLetters() {
+  if (!FillParent) return;
+  Transform& parent = FillParent->transform();
+  const float unit = parent.localScale().x;  // world units a unit of the word's own
+  if (unit <= 0) return;
+  float x = 0;
+  for (Transform* fill : parent.children()) {
+    auto* r = fill->gameObject().GetComponent<SpriteRenderer>();
+    const float width = r && r->sprite ? r->sprite->bounds().width : 0;
+    x += width * 0.5f;
+    fill->SetLocalPosition({x, 0, 0});
+    x += LettersInbetween / unit + width * 0.5f;
+  }
+  parent.SetLocalPosition({-x * unit * 0.5f, parent.localPosition().y, 0});
 }
 
 GameObject* WordTracer::CreateSpriteObject(Transform& parent, const std::string& name,

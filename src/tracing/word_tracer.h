@@ -33,6 +33,9 @@ class WordTracer : public LetterTracer {
   void CompleteAnimate();
   // Lays `_word` out under FillParent.
   void InitWord(EnglishWord& _word);
+  // Sets the word's letters side by side, LettersInbetween world units apart, the word
+  // centred on the tracer, at whatever scale FillParent draws them.
+  void SpaceLetters();
   // A new object under `parent` (local position zero) drawing `s` in colour `c`.
   GameObject* CreateSpriteObject(Transform& parent, const std::string& name,
                                  std::shared_ptr<Sprite> s, std::shared_ptr<Material> m, Color c,

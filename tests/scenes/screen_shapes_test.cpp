@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arithmetic/fixed_number.h"
+#include "autoplay/autoplayer.h"
 #include "board/digits.h"
 #include "board/draggable_letter.h"
 #include "board/draggable_letters_slider.h"
@@ -27,6 +28,11 @@
 #include "shell/ballon.h"
 #include "shell/game_settings.h"
 #include "sound/firework_show.h"
+#include "tracing/letter_tracer.h"
+#include "tracing/letter_tracer_drag.h"
+#include "tracing/letter_tracer_draw_mask.h"
+#include "tracing/letter_tracer_star.h"
+#include "tracing/simple_bezier_curve.h"
 
 namespace sprout {
 namespace {
@@ -267,6 +273,113 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LiveResize,
                          ::testing::Values("Add_level6_a", "Add_level3_a", "Sub_level4_a",
                                            "WordCompose_a", "WordGuess_a", "NumberGuess_a"),
                          [](const auto& c) { return CaseName(c.param); });
+
+// Where a tracing board's pieces stand: the letter, its guide and picture as drawn, the
+// handle, the stars not yet collected, and where the finger finds point `reached` of the
+// stroke, as a share of the letter's drawn width and height.
+struct TracingPlaces {
+  Rect letter, guide, picture;
+  Vec3 handle;
+  std::vector<Vec3> stars;
+  Vec2 reached;
+};
+
+TracingPlaces Places(const LetterTracer& tracer, int reached) {
+  TracingPlaces p;
+  // A letter has one fill and one guide, a word one of each a letter.
+  for (SpriteRenderer* r : tracer.gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+    Rect* part = r->gameObject().name == "Fill"     ? &p.letter
+                 : r->gameObject().name == "Dashed" ? &p.guide
+                                                    : nullptr;
+    if (part && r->sprite) *part = part->width > 0 ? Union(*part, r->bounds()) : r->bounds();
+  }
+  p.picture = tracer.Clipart ? tracer.Clipart->bounds() : Rect{};
+  p.handle = tracer.drag ? tracer.drag->transform().position() : Vec3{};
+  for (const auto& s : tracer.stars)
+    if (s && !s->isPopped()) p.stars.push_back(s->transform().position());
+  if (tracer.curve && p.letter.width > 0) {
+    const Vec3 at = tracer.curve->GetCurvePointWorldPosition(reached);
+    p.reached = {(at.x - p.letter.x) / p.letter.width, (at.y - p.letter.y) / p.letter.height};
+  }
+  return p;
+}
+
+// Whether the mask over the letter (or the word's letter) under `point` is painted there.
+bool Painted(const LetterTracer& tracer, Vec3 point) {
+  for (LetterTracerDrawMask* m :
+       tracer.gameObject().GetComponentsInChildren<LetterTracerDrawMask>()) {
+    if (!m->maskedSprite || !m->texture) continue;
+    const Rect b = m->maskedSprite->bounds();
+    if (point.x < b.x || point.y < b.y || point.x > b.x + b.width || point.y > b.y + b.height)
+      continue;
+    auto [px, py] = m->PixelPosition(point.xy(), nullptr, {});
+    if (m->texture->GetPixel(px, py).a > 0.9f) return true;
+  }
+  return false;
+}
+
+// A letter half traced, taken through landscape, tall and landscape again: each time it stands
+// where a fresh start at that shape puts it, the part traced stays filled under the handle, and
+// the finger then finishes the letter on the curve the guide shows.
+TEST(LiveResizeTracing, RefitsAsAFreshStartAndKeepsTheTracing) {
+  for (const char* scene : {"LetterTracing_a", "NumberTracing_a", "WordTracing_a"}) {
+    SCOPED_TRACE(scene);
+    Engine engine;
+    Open(engine, scene, {1280, 800});
+    auto* tracer = engine.FindObjectOfType<LetterTracer>();
+    ASSERT_TRUE(tracer && tracer->curve && tracer->DragReady);
+    // Part of the first stroke, by touch: the handle pulled along a third of its points.
+    testing::Finger finger(engine);
+    Vec3 at = tracer->drag->transform().position();
+    engine.input().FingerDown(0, finger.Screen(at));
+    finger.Frames(1);
+    const int goal = tracer->curve->PointCount() / 3;
+    for (int i = 0; i < 200 && tracer->curvePosition < goal; ++i) {
+      at = MoveTowards(at, tracer->curve->GetCurvePointWorldPosition(tracer->curvePosition + 1),
+                       0.08f);
+      engine.input().FingerMove(0, finger.Screen(at));
+      finger.Frames(1);
+    }
+    engine.input().FingerUp(0);
+    finger.Frames(10);
+    ASSERT_GE(tracer->curvePosition, goal);
+    const int reached = tracer->curvePosition, stroke = tracer->currentSectionIndex;
+    const std::size_t collected = tracer->stars.size() - Places(*tracer, 0).stars.size();
+    ASSERT_GT(collected, 0u) << "no star was collected on the way";
+
+    for (Screen s : {Screen{800, 1280}, Screen{1520, 720}, Screen{720, 1280}, Screen{1280, 800}}) {
+      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+      TracingPlaces fresh;
+      {
+        Engine other;
+        Open(other, scene, s);
+        fresh = Places(*other.FindObjectOfType<LetterTracer>(), reached);
+      }
+      engine.SetScreenSize(s.w, s.h);
+      finger.Frames(10);
+      const TracingPlaces now = Places(*tracer, reached);
+      ExpectSame(now.letter, fresh.letter, "letter");
+      ExpectSame(now.guide, fresh.guide, "guide");
+      ExpectSame(now.picture, fresh.picture, "picture");
+      EXPECT_EQ(tracer->curvePosition, reached) << "the tracing was lost";
+      EXPECT_EQ(tracer->currentSectionIndex, stroke) << "the tracing was lost";
+      // The finger finds the stroke where the letter shows it, the handle waits on the point
+      // reached, and the mask is filled there.
+      EXPECT_NEAR(now.reached.x, fresh.reached.x, 2e-3f) << "the curve left the letter";
+      EXPECT_NEAR(now.reached.y, fresh.reached.y, 2e-3f) << "the curve left the letter";
+      const Vec3 point = tracer->curve->GetCurvePointWorldPosition(reached);
+      EXPECT_LT(Distance(now.handle, point), 0.06f) << "the handle left the point reached";
+      EXPECT_TRUE(Painted(*tracer, point)) << "the traced part is cleared";
+      // The stars still to collect are a fresh start's, less those collected.
+      ASSERT_EQ(now.stars.size() + collected, fresh.stars.size()) << "stars lost or regained";
+      for (std::size_t i = 0; i < now.stars.size(); ++i)
+        EXPECT_LT(Distance(now.stars[i], fresh.stars[i + collected]), 2e-3f) << "star " << i;
+    }
+    Autoplayer player(engine, [&] { engine.Frame(1.0 / 30.0); });
+    EXPECT_TRUE(player.SolveExercise()) << player.report().reason;
+    EXPECT_TRUE(tracer->completed());
+  }
+}
 
 // Where the menu's balloons rest (they bob about these places).
 std::vector<Vec3> BalloonRests(Engine& engine) {
