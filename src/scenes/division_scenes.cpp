@@ -134,20 +134,18 @@ class WrittenBuilder {
     int index = 0;
     // A pulsing digit keeps to its own cell: half way to the next column and row (whose digits
     // may pulse too), clear of the rules and bracket between the rows and of the faint way down
-    // under a dividend digit. A finished answer turned into plain numbers stands where its box
-    // was, and may share that cell with a waiting box: it keeps inside that box's border.
+    // under a dividend digit. The same cell holds a finished answer turned into plain numbers
+    // inside the border of a box that waits there.
     const float column = g_.Pitch() / 2;
     const float row = std::min(g_.rowPitch / 2 - kBracketDrop - kRuleHalfWidth,
                                kDigitHeight * g_.digitScale / 2 + kDropLineGap);
-    const float inside = g_.Box() * kBoxInside / 2;
     for (int j = 0; j < w_.dividend; ++j)
       dividend_.push_back(Digit(game_, index++, {X(j), g_.Y(0), 0}, {column, row}));
     for (int i = 0; i < w_.divisor; ++i)
       divisor_.push_back(Digit(game_, index++, {DivisorX(i), g_.Y(0), 0}, {column, row}));
     GameObject* templates = kit_.engine.CreateObject("Templates", &game_);
     templates->SetActive(false);
-    prefab_ = Digit(templates->transform(), 0, {0, 0, 0},
-                    {std::min(column, inside), std::min(row, inside)});
+    prefab_ = Digit(templates->transform(), 0, {0, 0, 0}, {column, row});
     Slots();
     Marks();
     Wire(type, holder);
