@@ -7,6 +7,7 @@
 
 #include "arithmetic/fixed_number_subtract_borrow_diagonal.h"
 #include "arithmetic/fixed_number_subtract_borrow_neighbour.h"
+#include "board/pulse_wave.h"
 #include "board/utils.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float kSproutSeconds = 0.4f;  // counting pictures grow to full size in this time
 constexpr float kGlowSwell = 0.05f;     // share of the rest scale the glow adds at its peak
 constexpr float kPulseBase = 1.2f;      // digit scale at the middle of a pulse
-constexpr float kPulseFloor = 0.85f;    // the smallest a cramped number's pulse makes its digits
 constexpr float kWaveSpeed = 5.0f;      // radians of the glow and the pulse per second
 constexpr float kMarkGap = 0.04f;       // between a mark and the digit it belongs to, world units
 constexpr float kLentNine = 0.52f;      // a lent zero's 9, as a part of the digit's size
@@ -212,18 +212,8 @@ Sequence FixedNumber::Pulse(float amplitude) {
   }
 }
 
-FixedNumber::PulseWave FixedNumber::Wave(float amplitude) const {
-  const PulseWave free{kPulseBase, amplitude};
-  if (PulseRoom.x <= 0 || PulseRoom.y <= 0) return free;
-  const Vec2 ink = InkHalfSize();
-  if (ink.x <= 0 || ink.y <= 0) return free;
-  const float peak = std::min(PulseRoom.x / ink.x, PulseRoom.y / ink.y);
-  if (peak >= kPulseBase + amplitude) return free;
-  // A cramped number swells only to the edge of its room. Its wave moves down to keep its
-  // depth, shrinking the digits below their rest, but not so far that they look dimmed: below
-  // that floor it flattens instead.
-  const float trough = std::max(peak - 2 * amplitude, std::min(kPulseFloor, peak));
-  return {(peak + trough) / 2, (peak - trough) / 2};
+PulseWave FixedNumber::Wave(float amplitude) const {
+  return BoundedPulse(kPulseBase, amplitude, InkHalfSize(), PulseRoom);
 }
 
 void FixedNumber::FilpSpritesParents() {

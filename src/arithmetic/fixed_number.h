@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/digits.h"
+#include "board/pulse_wave.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/math.h"
@@ -93,10 +94,6 @@ class FixedNumber : public Component {
 
   Sequence DrawDigits();
   Sequence GlowLoop();
-  // The scale of the digits while they pulse: middle + amplitude × a sine wave.
-  struct PulseWave {
-    float middle, amplitude;
-  };
   Sequence Pulse(float amplitude);
   // The pulse's wave for `amplitude`, its peak kept inside PulseRoom.
   PulseWave Wave(float amplitude) const;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "board/effects_volume.h"
+#include "board/pulse_wave.h"
 #include "board/touch_field.h"
 #include "board/utils.h"
 #include "platform/engine.h"
@@ -186,9 +187,25 @@ Sequence LetterSlot::Pulse(float amplitude) {
   for (;;) {
     co_await NextFrame();
     if (!SpritesParent) continue;
-    const float s = kPulseBase + amplitude * std::sin(kPulseSpeed * Time::time());
+    // The digits may change while the slot pulses.
+    const PulseWave wave = BoundedPulse(kPulseBase, amplitude, DigitsHalfSize(), PulseRoom);
+    const float s = wave.middle + wave.amplitude * std::sin(kPulseSpeed * Time::time());
     SpritesParent->SetLocalScale({s, s, s});
   }
+}
+
+Vec2 LetterSlot::DigitsHalfSize() const {
+  const float scale = SpritesParent->localScale().x;
+  if (scale <= 0) return {};
+  const Vec3 c = SpritesParent->position();
+  Vec2 half{};
+  for (auto* r : SpritesParent->gameObject().GetComponentsInChildren<SpriteRenderer>()) {
+    if (!r->sprite || !r->enabled()) continue;
+    const Rect b = r->bounds();
+    half.x = std::max({half.x, std::fabs(b.x - c.x), std::fabs(b.x + b.width - c.x)});
+    half.y = std::max({half.y, std::fabs(b.y - c.y), std::fabs(b.y + b.height - c.y)});
+  }
+  return half * (1 / scale);
 }
 
 // --- Content -----------------------------------------------------------------------------------
@@ -394,6 +411,7 @@ void LetterSlot::Inspect(Inspector& in) {
   Field(in, "digits", digits);
   TouchField(in, "t", t);
   Field(in, "DigitsWidth", DigitsWidth);
+  Field(in, "PulseRoom", PulseRoom);
 }
 
 }  // namespace sprout

@@ -146,6 +146,10 @@ class LetterSlot : public Component {
   // The widest two digits drawn side by side may stand, local units; zero: no bound. Wider
   // ones are drawn smaller together (a two-digit value in a box made for one).
   float DigitsWidth = 0;
+  // Half the width and height of the room around the slot's centre that its digits may fill
+  // while they pulse, world units; zero: no bound. Beyond the inside of its box a pulsing
+  // digit runs over the border and into the pieces next to it.
+  Vec2 PulseRoom{};
 
  protected:
   void Start() override;
@@ -154,6 +158,9 @@ class LetterSlot : public Component {
  private:
   Sequence Pop(LetterBorderStatus stat, Ref<LetterSlotStatusDetails> details);
   Sequence Pulse(float amplitude);
+  // Half the width and height of the drawn digits about the centre of SpritesParent at its rest
+  // scale, world units.
+  Vec2 DigitsHalfSize() const;
   void StatusChange(LetterBorderStatus stat, LetterSlotStatusDetails* details);
   void FindDigits();
   void ClearSprites();

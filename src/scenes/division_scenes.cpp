@@ -111,7 +111,9 @@ struct Geometry {
 // French one, where the quotient shares the first working row.
 constexpr Geometry kUnitedStates{0.613f, 0.465f, 0.56f, 0.45f, -0.40f, 4};
 constexpr Geometry kFrench{0.74f, 0.56f, 0.7f, 0.55f, -0.40f, 4};
-constexpr float kSignGap = 0.13f;  // between a minus sign and the box beside it
+constexpr float kSignGap = 0.13f;      // between a minus sign and the box beside it
+constexpr float kDropLineGap = 0.03f;  // from a dividend digit down to the top of its way down
+constexpr float kBracketDrop = 0.01f;  // the French bracket's bar below the middle of its rows
 // In the French layout the divisor's top right stays left of the next / previous buttons.
 constexpr float kDivisorRightmost = 1.3f;
 
@@ -130,13 +132,20 @@ class WrittenBuilder {
     Transform& holder = kit_.engine.CreateObject("Work", &game_)->transform();
     // Operand numbers: the dividend's digits (highest first), then the divisor's.
     int index = 0;
+    // A pulsing digit keeps to its own cell: half way to the next column and row (whose digits
+    // may pulse too), clear of the rules and bracket between the rows and of the faint way down
+    // under a dividend digit. The same cell holds a finished answer turned into plain numbers
+    // inside the border of a box that waits there.
+    const float column = g_.Pitch() / 2;
+    const float row = std::min(g_.rowPitch / 2 - kBracketDrop - kRuleHalfWidth,
+                               kDigitHeight * g_.digitScale / 2 + kDropLineGap);
     for (int j = 0; j < w_.dividend; ++j)
-      dividend_.push_back(Digit(game_, index++, {X(j), g_.Y(0), 0}));
+      dividend_.push_back(Digit(game_, index++, {X(j), g_.Y(0), 0}, {column, row}));
     for (int i = 0; i < w_.divisor; ++i)
-      divisor_.push_back(Digit(game_, index++, {DivisorX(i), g_.Y(0), 0}));
+      divisor_.push_back(Digit(game_, index++, {DivisorX(i), g_.Y(0), 0}, {column, row}));
     GameObject* templates = kit_.engine.CreateObject("Templates", &game_);
     templates->SetActive(false);
-    prefab_ = Digit(templates->transform(), 0, {0, 0, 0});
+    prefab_ = Digit(templates->transform(), 0, {0, 0, 0}, {column, row});
     Slots();
     Marks();
     Wire(type, holder);
@@ -183,9 +192,10 @@ class WrittenBuilder {
       x0_ = std::min(x0_, kDivisorRightmost - (DivisorX(w_.divisor - 1) + DigitWidth() / 2));
   }
 
-  FixedNumber* Digit(Transform& parent, int index, Vec3 at) {
+  FixedNumber* Digit(Transform& parent, int index, Vec3 at, Vec2 room) {
     FixedNumber* n = kit_.Operand(parent, index, at, -1, 2 * kit_.DigitHalfPitch(g_.digitScale));
     n->DigitScale = g_.digitScale;
+    n->PulseRoom = room;
     return n;
   }
 
@@ -195,6 +205,10 @@ class WrittenBuilder {
       at = QuotientAt(index / 3);
     LetterSlot* s = kit_.Slot(f_.slots->transform(), index, at, tens);
     s->transform().SetLocalScale({g_.slotScale, g_.slotScale, 1});
+    // A pulsing answer keeps inside its box: the rows and columns of the working are too close
+    // for a digit to swell past it.
+    const float room = g_.Box() * kBoxInside / 2;
+    s->PulseRoom = {room, room};
     if (slots_.size() <= Idx(index)) slots_.resize(Idx(index) + 1);
     slots_[Idx(index)] = s;
     return s;
@@ -233,7 +247,7 @@ class WrittenBuilder {
   // A faint line from under dividend column `column` down to working row `row`: the way the
   // brought-down digit takes.
   void DropLine(GameObject* group, int column, int row) {
-    const float top = g_.Y(0) - kDigitHeight * g_.digitScale / 2 - 0.03f;
+    const float top = g_.Y(0) - kDigitHeight * g_.digitScale / 2 - kDropLineGap;
     const float bottom = g_.Y(row) + kDigitHeight * g_.digitScale / 2 + 0.02f;
     GameObject* r = kit_.Rule(&group->transform(), X(column), X(column), (top + bottom) / 2);
     r->transform().SetLocalScale({0.025f, top - bottom, 1});
@@ -270,7 +284,7 @@ class WrittenBuilder {
       const float right = std::max(DivisorX(w_.divisor - 1) + DigitWidth() / 2,
                                    QuotientAt(QuotientDigits() - 1).x + g_.Box() / 2) +
                           0.08f;
-      kit_.Rule(parent, x, right, (y + g_.Y(1)) / 2 - 0.01f);
+      kit_.Rule(parent, x, right, (y + g_.Y(1)) / 2 - kBracketDrop);
       return;
     }
     // The bar over the dividend, under the quotient, and its stroke down left of the dividend.

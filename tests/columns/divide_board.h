@@ -81,11 +81,13 @@ class DivisionBoard : public ::testing::Test {
   }
 
   // The pulse of a number or a slot shows in the scale of its digits' holder.
+  // A pulse kept inside a cramped cell may swing below the rest scale of 1, which only a
+  // number or slot at rest keeps.
   static bool Pulsing(const FixedNumber* n) {
-    return n && n->DigitsParents && n->DigitsParents->localScale().x > 1.01f;
+    return n && n->DigitsParents && std::fabs(n->DigitsParents->localScale().x - 1) > 1e-4f;
   }
   static bool Pulsing(const LetterSlot* s) {
-    return s && s->SpritesParent && s->SpritesParent->localScale().x > 1.01f;
+    return s && s->SpritesParent && std::fabs(s->SpritesParent->localScale().x - 1) > 1e-4f;
   }
   static bool Shown(const LetterSlot* s) { return s && s->gameObject().activeSelf(); }
   static bool Shown(const Transform* t) { return t && t->gameObject().activeSelf(); }

@@ -3,13 +3,15 @@
 // beside them, and the whole board stays in view and clear of the buttons; the letters, pictures
 // and numbers of the word and guessing games stand inside their tiles and choices. On the written
 // boards every carry stands inside its carry box with its "+" clear of its digit, and a digit
-// that pulses to draw the eye never grows into its neighbours.
+// that pulses to draw the eye (an operand's or an answered slot's) never grows into its
+// neighbours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/fixed_number.h"
@@ -133,6 +135,7 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
   Engine engine;
   LetterGameManager* game = nullptr;
   LetterSlotsManager* manager = nullptr;
+  std::map<const FixedNumber*, Vec3> lastPlaces_;  // where each number stood the frame before
 
   void SetUp() override {
     RegisterLevelScenes();
@@ -204,30 +207,84 @@ class BoardGeometry : public ::testing::TestWithParam<Case> {
       if (complete) break;
     }
   }
-  // A written multiplication pulses the digits to multiply next.
-  static bool Pulses() { return Stepped() && !LevelOf(GetParam().type).board.IsWrittenDivision(); }
-  // The pulse of the digits of every pulsing operand stays clear of the ink of every other
-  // digit, sign, rule and box (`from`: the slot answered last, -1 before the first answer).
+  // A written multiplication or division pulses the digits (and, dividing, the answered slots)
+  // to work with next.
+  static bool Pulses() { return Stepped(); }
+  // Whether `holder` is drawn larger than at rest: its pulse is swelling.
+  static bool Swells(const Ref<Transform>& holder) {
+    return holder && holder->localScale().x > 1.0001f;
+  }
+  // The ink of every pulsing operand's digits and every pulsing slot's digits stays clear of the
+  // ink of every other digit, sign, rule and box, and a slot's digits inside the border of
+  // their own box (`from`: the slot answered last, -1 before the first answer).
   void CheckPulses(int from) {
     if (!Pulses()) return;
-    std::vector<Piece> others;
+    // Each piece with the operand or slot it belongs to (several numbers may share a name) and,
+    // for a box, the inside of its border.
+    struct Other {
+      Piece piece;
+      const Component* of;
+      const SpriteRenderer* box = nullptr;
+    };
+    std::vector<Other> others;
     const auto numbers = game->gameObject().GetComponentsInChildren<FixedNumber>();
     for (FixedNumber* n : numbers)
       for (SpriteRenderer* d : Renderers(*n->DigitsParents))
-        others.push_back({n->gameObject().name, InkOf(*d)});
+        others.push_back({{n->gameObject().name, InkOf(*d)}, n});
+    for (LetterSlot* s : manager->slots) {
+      if (!s->gameObject().activeInHierarchy()) continue;
+      if (s->SpritesParent)
+        for (SpriteRenderer* d : Renderers(*s->SpritesParent))
+          others.push_back({{s->gameObject().name, InkOf(*d)}, s});
+      for (auto& box : s->spr)
+        if (box && box->gameObject().activeInHierarchy())
+          others.push_back({{s->gameObject().name + " box", box->bounds()}, s, box.get()});
+    }
     for (const Piece& p : Pieces())
-      if (p.what.find("Number") == std::string::npos) others.push_back(p);
-    for (FixedNumber* n : numbers) {
-      if (n->DigitsParents->localScale().x <= 1.0001f) continue;
-      for (SpriteRenderer* d : Renderers(*n->DigitsParents)) {
-        const Rect ink = InkOf(*d);
-        for (const Piece& p : others) {
-          if (p.what == n->gameObject().name) continue;
+      if (p.sign || p.what.find("carry box") != std::string::npos) others.push_back({p, nullptr});
+    for (SpriteRenderer* r : Renderers(game->transform()))
+      if (r->gameObject().name == "Rule") others.push_back({{"a rule", r->bounds()}, nullptr});
+    // A pulsing digit of `owner` stays clear of every piece but its owner's own; one that stands
+    // in a box (a plain number where a box waits) keeps inside its border.
+    auto clear = [&](const Component* owner, const Rect& ink) {
+      for (const auto& [p, of, box] : others) {
+        if (of == owner) continue;
+        const float x = ink.x + ink.width / 2, y = ink.y + ink.height / 2;
+        if (box && x > p.box.x && x < Right(p.box) && y > p.box.y && y < Top(p.box))
+          EXPECT_TRUE(Inside(ink, InsideOf(*box)))
+              << "after slot " << from << ", " << owner->gameObject().name << " pulses to "
+              << Text(ink) << " across the border of " << p.what << " " << Text(InsideOf(*box));
+        else
           EXPECT_GT(Gap(ink, p.box), 0.0f)
-              << "after slot " << from << ", " << n->gameObject().name << " pulses to " << Text(ink)
-              << " into " << p.what << " " << Text(p.box);
+              << "after slot " << from << ", " << owner->gameObject().name << " pulses to "
+              << Text(ink) << " into " << p.what << " " << Text(p.box);
+        if (HasFailure()) return;
+      }
+    };
+    // A digit brought down passes over the pieces on its way: it counts once it rests.
+    std::map<const FixedNumber*, Vec3> was;
+    was.swap(lastPlaces_);
+    for (FixedNumber* n : numbers) lastPlaces_[n] = n->transform().position();
+    for (FixedNumber* n : numbers)
+      if (Swells(n->DigitsParents) &&
+          (!was.count(n) || Distance(was[n], n->transform().position()) < 1e-5f))
+        for (SpriteRenderer* d : Renderers(*n->DigitsParents)) {
+          clear(n, InkOf(*d));
           if (HasFailure()) return;
         }
+    for (LetterSlot* s : manager->slots) {
+      if (!s->gameObject().activeInHierarchy() || !Swells(s->SpritesParent)) continue;
+      for (SpriteRenderer* d : Renderers(*s->SpritesParent)) {
+        const Rect ink = InkOf(*d);
+        clear(s, ink);
+        bool inside = false;
+        for (auto& box : s->spr)
+          if (box && box->gameObject().activeInHierarchy())
+            inside = inside || Inside(ink, InsideOf(*box));
+        EXPECT_TRUE(inside) << "after slot " << from << ", " << s->gameObject().name
+                            << " pulses to " << Text(ink) << ", across the border of its box "
+                            << Text(InsideOf(*s->spr[0]));
+        if (HasFailure()) return;
       }
     }
   }
