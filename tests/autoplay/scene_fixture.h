@@ -34,6 +34,7 @@ class SceneTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30.0;
   Engine engine;
+  int screenWidth = 1280, screenHeight = 800;  // the screen Load lays the scene out for
 
   SceneTest()
       : prefs_(std::filesystem::temp_directory_path() /
@@ -58,7 +59,7 @@ class SceneTest : public ::testing::Test {
     SetPrefsDirectory(prefs_);  // a settings panel pressed by a test never writes the user's
     Audio().Reset();
     Random::InitState(seed);
-    engine.SetScreenSize(1280, 800);
+    engine.SetScreenSize(screenWidth, screenHeight);
     ASSERT_TRUE(engine.LoadSceneNow(scene));
     for (int i = 0; i < 600 && !engine.AllStarted(); ++i) Step();
     Log::TakeRecent();

@@ -102,6 +102,16 @@ TEST_P(EveryScene, IsSolvedThreeTimesInARowByTouch) {
   SolveThreeTimes(GetParam());
 }
 
+// A tablet held upright lays every scene out anew (the exercise in the middle, as large as the
+// width allows): each is still solved by touch alone.
+class EveryTallScene : public SolvedScene, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryTallScene, IsSolvedThreeTimesInARowByTouch) {
+  screenWidth = 800;
+  screenHeight = 1280;
+  SolveThreeTimes(GetParam());
+}
+
 // The word and guessing scenes as the menu also opens them, with other mode values: the longer
 // English words, the upper-case letters to guess. (The tracing scenes' cases have their own
 // suite.)
@@ -161,6 +171,8 @@ TEST_P(HeldOffTheFinger, TheTileNotTheFingerReachesTheBox) {
 INSTANTIATE_TEST_SUITE_P(Lift, HeldOffTheFinger, ::testing::Values(0.8f, -0.8f));
 
 INSTANTIATE_TEST_SUITE_P(Registered, EveryScene, ::testing::ValuesIn(testing::RegisteredScenes()),
+                         testing::TestName);
+INSTANTIATE_TEST_SUITE_P(Tall, EveryTallScene, ::testing::ValuesIn(testing::RegisteredScenes()),
                          testing::TestName);
 
 }  // namespace
