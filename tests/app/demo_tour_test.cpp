@@ -9,25 +9,10 @@
 
 #include "app/console.h"
 #include "autoplay/scene_fixture.h"
+#include "support/screenless_host.h"
 
 namespace sprout {
 namespace {
-
-class SteppingHost : public ConsoleHost {
- public:
-  explicit SteppingHost(Engine& e) : engine_(e) {}
-  void AdvanceFrame() override { engine_.Frame(1.0 / 30.0); }
-  double frameTime() const override { return 1.0 / 30.0; }
-  bool Screenshot(const std::string&, std::string& error) override {
-    error = "no screen here";
-    return false;
-  }
-  nlohmann::ordered_json TakeSounds() override { return nlohmann::ordered_json::array(); }
-  nlohmann::ordered_json StoredSettings() override { return nlohmann::ordered_json::object(); }
-
- private:
-  Engine& engine_;
-};
 
 class DemoTourTest : public testing::SceneTest {};
 
@@ -48,7 +33,7 @@ TEST_F(DemoTourTest, OnlyAStopPlayedToItsEndCountsAsSolved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Load("IntroScene_a", 4);
-    SteppingHost host(engine);
+    testing::ScreenlessHost host(engine);
     std::ostringstream err;
     DemoStreams streams{{}, {}, err};
     Console console(engine, host, streams.printed, streams.failures);

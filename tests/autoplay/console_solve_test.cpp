@@ -9,25 +9,10 @@
 
 #include "app/console.h"
 #include "autoplay/scene_fixture.h"
+#include "support/screenless_host.h"
 
 namespace sprout {
 namespace {
-
-class Host : public ConsoleHost {
- public:
-  explicit Host(Engine& e) : engine_(e) {}
-  void AdvanceFrame() override { engine_.Frame(frameTime()); }
-  double frameTime() const override { return 1.0 / 30.0; }
-  bool Screenshot(const std::string&, std::string& error) override {
-    error = "no screen here";
-    return false;
-  }
-  nlohmann::ordered_json TakeSounds() override { return nlohmann::ordered_json::array(); }
-  nlohmann::ordered_json StoredSettings() override { return nlohmann::ordered_json::object(); }
-
- private:
-  Engine& engine_;
-};
 
 class ConsoleSolve : public testing::SceneTest {
  protected:
@@ -36,7 +21,7 @@ class ConsoleSolve : public testing::SceneTest {
     RegisterScenes();
     Random::InitState(5);
     engine.SetScreenSize(1280, 800);
-    Host host(engine);
+    testing::ScreenlessHost host(engine);
     Console console(engine, host, out, err);
     std::istringstream in(script);
     return console.Run(in);
