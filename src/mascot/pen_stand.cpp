@@ -114,12 +114,36 @@ bool PenStand::Place() {
   return shown;
 }
 
+bool PenStand::ComesUnder(Rect foot) {
+  const bool fresh = watchedGeneration_ != Renderer::Generation();
+  if (fresh) {
+    watchedGeneration_ = Renderer::Generation();
+    watched_.clear();
+    for (const Renderer* rd : Renderer::All())
+      if (IsBoard(rd, false) && !Below(rd->gameObject(), gameObject())) {
+        const auto* sr = static_cast<const SpriteRenderer*>(rd);  // IsBoard takes sprites only
+        watched_.push_back({sr, sr->transform().version(), sr->sprite.get()});
+      }
+  }
+  bool under = false;
+  for (Watched& w : watched_) {
+    const unsigned version = w.renderer->transform().version();
+    const Sprite* sprite = w.renderer->sprite.get();
+    if (!fresh && version == w.version && sprite == w.sprite) continue;
+    w.version = version;
+    w.sprite = sprite;
+    under = under || Overlap(foot, w.renderer->bounds());
+  }
+  return under;
+}
+
 void PenStand::LateUpdate() {
   const Camera* cam = Camera::mainOf(engine());
   if (!cam) return;
   // A view of another size or place (a resized or turned screen) gets a new place; so does a
   // board that grew under the rig.
-  if (!Same(placedFor_, View(*cam)) || (shown && Covers(WorldFootprint(), 0, false))) {
+  const bool under = ComesUnder(WorldFootprint());  // keeps the watch list current
+  if (!Same(placedFor_, View(*cam)) || (shown && under)) {
     Place();
     hiddenFrames_ = 0;
   } else if (!shown && ++hiddenFrames_ >= 30) {

@@ -6,10 +6,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/component.h"
 
 namespace sprout {
+
+class Sprite;
+class SpriteRenderer;
 
 class PenStand : public Component {
   SPROUT_COMPONENT(PenStand)
@@ -35,11 +40,24 @@ class PenStand : public Component {
 
  private:
   int CollectObstacles();
+  // Whether a renderer of the board (tiles aside) that changed since the last look now
+  // overlaps `foot`: one that moved or took another sprite, or any of them once a renderer
+  // was enabled or disabled anywhere. The board's renderers are kept in `watched_`, so a
+  // quiet frame reads nothing but their transforms' version numbers.
+  bool ComesUnder(Rect foot);
+
+  struct Watched {
+    const SpriteRenderer* renderer;
+    unsigned version;  // of its transform
+    const Sprite* sprite;
+  };
 
   static constexpr int kMaxObstacles = 256;
   std::array<Rect, kMaxObstacles> obstacles_{};
   Rect placedFor_{};  // the camera's view the place was chosen for
   int hiddenFrames_ = 0;
+  std::vector<Watched> watched_;
+  std::uint64_t watchedGeneration_ = 0;  // Renderer::Generation() when `watched_` was taken
 };
 
 }  // namespace sprout

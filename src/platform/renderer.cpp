@@ -16,6 +16,7 @@ std::vector<Renderer*>& Registry() {
   return all;
 }
 std::uint64_t g_sequence = 0;
+std::uint64_t g_generation = 1;  // of Registry()
 std::uint32_t g_groups = 0;
 }  // namespace
 
@@ -69,16 +70,23 @@ Renderer::Renderer(const Renderer& o)
 
 void Renderer::OnEnable() {
   Registry().push_back(this);
+  ++g_generation;
 }
 void Renderer::OnDisable() {
   std::erase(Registry(), this);
+  ++g_generation;
 }
 void Renderer::OnDestroy() {
   std::erase(Registry(), this);
+  ++g_generation;
 }
 
 const std::vector<Renderer*>& Renderer::All() {
   return Registry();
+}
+
+std::uint64_t Renderer::Generation() {
+  return g_generation;
 }
 
 void Renderer::InspectRenderer(Inspector& in) {

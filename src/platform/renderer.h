@@ -57,6 +57,9 @@ class Renderer : public Component {
 
   // Every enabled renderer on an active object, in enable order.
   static const std::vector<Renderer*>& All();
+  // Changes whenever a renderer joins or leaves All(), so that a watcher of a few renderers
+  // can keep its list instead of walking every renderer each frame.
+  static std::uint64_t Generation();
 
  protected:
   Renderer();

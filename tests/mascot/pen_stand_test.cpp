@@ -75,6 +75,59 @@ TEST_F(PenStandTest, MovesWhenTheBoardGrowsUnderItButNotForATileInPassing) {
   EXPECT_TRUE(Clear(number));
 }
 
+// The stand watches only what changed on the board; each way a board sprite can come under the
+// rig without being created there must still move it.
+TEST_F(PenStandTest, MovesForEveryWayTheBoardComesUnderIt) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& sprite, GameObject& holder, Vec3 foot);
+  };
+  const Case cases[] = {
+      {"moved onto it",
+       [](GameObject& o, GameObject&, Vec3 foot) {
+         o.transform().SetPosition({foot.x, foot.y + 1, 0});
+       }},
+      {"carried by its parent",
+       [](GameObject&, GameObject& holder, Vec3 foot) {
+         holder.transform().SetPosition({2 * foot.x, foot.y + 1 - 1.5f, 0});
+       }},
+      {"given a larger picture",
+       [](GameObject& o, GameObject&, Vec3) {
+         o.GetComponent<SpriteRenderer>()->sprite =
+             Sprite::Create(Texture::Create(300, 60, Color::White()), {0.5f, 0.5f}, 10);
+       }},
+      {"grown",
+       [](GameObject& o, GameObject&, Vec3) {
+         o.transform().SetLocalScale({16, 4, 1});
+       }},
+      {"switched on",
+       [](GameObject& o, GameObject&, Vec3 foot) {
+         o.SetActive(false);
+         o.transform().SetPosition({foot.x, foot.y + 1, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frames(1);
+    const Vec3 first = stand->transform().position();
+    // Far from the rig, under a holder at the origin, pulsing while nothing else changes.
+    GameObject* holder = engine.CreateObject("Holder");
+    GameObject* o =
+        Block("Number", {-first.x, 1.5f}, {0.6f, 0.6f}, SortingLayer::Board, &holder->transform());
+    Frames(3);
+    ASSERT_EQ(stand->transform().position(), first);
+    c.change(*o, *holder, first);
+    Frames(1);
+    if (!o->activeSelf()) {
+      o->SetActive(true);
+      Frames(1);
+    }
+    ASSERT_TRUE(stand->shown);
+    EXPECT_TRUE(Clear(o));
+    engine.Destroy(holder);
+  }
+}
+
 TEST_F(PenStandTest, ShrinksToFitAndHidesWhenNothingFits) {
   Block("Left", {-2.5f, 0}, {3, 4}, SortingLayer::Board);             // leaves x in [-1, 4]
   Block("Right", {2.75f, 0}, {2.5f, 4}, SortingLayer::Ui);            // leaves x in [-1, 1.5]
