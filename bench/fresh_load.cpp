@@ -1,6 +1,7 @@
 #include "fresh_load.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,14 @@ namespace {
 
 constexpr const char* kFlag = "--load-once";
 
+// CPU seconds of the whole process so far
+double ProcessCpu() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  return seconds(r.ru_utime) + seconds(r.ru_stime);
+}
+
 // The program's own start before any scene: the settings read, the scenes registered. What a
 // scene makes (fonts, glyphs, pictures, sounds) is left to the load being timed.
 int LoadOnce(const std::string& scene, int w, int h, const std::filesystem::path& config) {
@@ -44,11 +53,12 @@ int LoadOnce(const std::string& scene, int w, int h, const std::filesystem::path
   e.SetScreenSize(w, h);
   OffscreenTarget target(w, h);
   const auto start = std::chrono::steady_clock::now();
+  const double cpu = ProcessCpu();
   e.LoadSceneNow(scene);
   e.Frame(1.0 / 30.0);
   Graphics::Render(e, target.device());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  std::printf("%.9f\n", took.count());
+  std::printf("%.9f %.6f\n", took.count(), ProcessCpu() - cpu);
   std::fflush(stdout);
   // What the workers still make goes into the cache folder, which a later start finds.
   FinishArtWork();
@@ -84,13 +94,13 @@ bool LoadOnceIfAsked(int argc, char** argv, int& status) {
   return true;
 }
 
-double LoadInNewProcess(const std::string& scene, int w, int h, const std::filesystem::path& cache,
-                        std::string& error) {
+bool LoadInNewProcess(const std::string& scene, int w, int h, const std::filesystem::path& cache,
+                      LoadTimes& took, std::string& error) {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
     error = "cannot find this program: " + ec.message();
-    return -1;
+    return false;
   }
   // Settings of their own, so that the user's do not change what a scene shows.
   const std::filesystem::path config = cache.string() + "-config";
@@ -102,7 +112,7 @@ double LoadInNewProcess(const std::string& scene, int w, int h, const std::files
   int out[2];
   if (pipe(out) != 0) {
     error = std::string("pipe: ") + std::strerror(errno);
-    return -1;
+    return false;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -120,16 +130,19 @@ double LoadInNewProcess(const std::string& scene, int w, int h, const std::files
   close(out[0]);
   if (spawned != 0) {
     error = std::string("cannot start this program anew: ") + std::strerror(spawned);
-    return -1;
+    return false;
   }
   int status = 0;
   waitpid(pid, &status, 0);
   std::filesystem::remove_all(config, ec);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
     error = "the load of " + scene + " in a new process failed";
-    return -1;
+    return false;
   }
-  return std::strtod(text.c_str(), nullptr);
+  char* end = nullptr;
+  took.seconds = std::strtod(text.c_str(), &end);
+  took.cpuSeconds = std::strtod(end, nullptr);
+  return true;
 }
 
 }  // namespace sprout

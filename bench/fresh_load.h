@@ -13,9 +13,14 @@ namespace sprout {
 // ordinary start.
 bool LoadOnceIfAsked(int argc, char** argv, int& status);
 
+struct LoadTimes {
+  double seconds = 0;     // wall clock
+  double cpuSeconds = 0;  // CPU of every thread of the process meanwhile
+};
+
 // Starts this program anew to load `scene` once on a w x h screen with `cache` as the cache
-// folder, and returns the seconds the load took; negative, with `error` set, when it failed.
-double LoadInNewProcess(const std::string& scene, int w, int h, const std::filesystem::path& cache,
-                        std::string& error);
+// folder, and tells how long the load took; false, with `error` set, when it failed.
+bool LoadInNewProcess(const std::string& scene, int w, int h, const std::filesystem::path& cache,
+                      LoadTimes& took, std::string& error);
 
 }  // namespace sprout

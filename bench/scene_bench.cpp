@@ -5,7 +5,8 @@
 //   SceneLoad/cold/W/H/NAME   the same with the cache folder kept from a start before: the usual
 //                             first visit of a later session
 //                             (both the median of a few processes; counters: the fastest and the
-//                             slowest of them)
+//                             slowest of them, and the CPU the median one used in all its
+//                             threads; the CPU column is this program's, starting them)
 //   SceneLoad/warm/W/H/NAME   a later visit in the same process (everything made is kept)
 //                             (a load ends with the first frame drawn; drawings it does not show
 //                             may still be made on the worker threads then)
@@ -74,23 +75,26 @@ void FirstLoad(benchmark::State& state, std::string name, int w, int h, bool kee
       std::filesystem::temp_directory_path() / ("sprout-bench-load-" + std::to_string(getpid()));
   std::filesystem::remove_all(cache);
   std::string error;
-  if (keepCache && LoadInNewProcess(name, w, h, cache, error) < 0)
+  LoadTimes once;
+  if (keepCache && !LoadInNewProcess(name, w, h, cache, once, error))
     state.SkipWithError(error.c_str());
   for (auto _ : state) {
-    std::vector<double> took;
+    std::vector<LoadTimes> took;
     for (int i = 0; i < FirstLoadRuns() && error.empty(); ++i) {
       if (!keepCache) std::filesystem::remove_all(cache);
-      const double s = LoadInNewProcess(name, w, h, cache, error);
-      if (s >= 0) took.push_back(s);
+      if (LoadInNewProcess(name, w, h, cache, once, error)) took.push_back(once);
     }
     if (!error.empty()) {
       state.SkipWithError(error.c_str());
       break;
     }
-    std::sort(took.begin(), took.end());
-    state.SetIterationTime(took[took.size() / 2]);
-    state.counters["fastest_ms"] = took.front() * 1000;
-    state.counters["slowest_ms"] = took.back() * 1000;
+    std::sort(took.begin(), took.end(),
+              [](const LoadTimes& a, const LoadTimes& b) { return a.seconds < b.seconds; });
+    const LoadTimes& median = took[took.size() / 2];
+    state.SetIterationTime(median.seconds);
+    state.counters["fastest_ms"] = took.front().seconds * 1000;
+    state.counters["slowest_ms"] = took.back().seconds * 1000;
+    state.counters["cpu_ms"] = median.cpuSeconds * 1000;
   }
   std::filesystem::remove_all(cache);
 }
