@@ -42,9 +42,9 @@ stop_display() {
 }
 
 # CPU ticks a process has used, its waited-for children included
-cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
+cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 # its peak resident memory so far, in kB
-peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$1/status" 2>/dev/null || echo 0; }
 
 # sprout_at WxH SCENE: the command line of Sprout showing SCENE in a window of that size, with
 # SDL's file-backed sound device standing in for a sound card, and the art cache of the run.

@@ -1,7 +1,8 @@
 /* Loaded into a program (LD_PRELOAD) to clock its frames from outside: every frame's event
    poll (the SDL_PollEvent call that finds the queue empty ends a frame's input) and every
-   present to the window become a line "f SECONDS" or "p SECONDS" (the wall clock) in the file
-   FRAME_CLOCK_FILE names. The program's own calls are seen; SDL's calls inside itself are not. */
+   present to the window (its surface updated, a renderer's present, a GL swap) become a line
+   "f SECONDS" or "p SECONDS" (the wall clock) in the file FRAME_CLOCK_FILE names. The
+   program's own calls are seen; SDL's calls inside itself are not. */
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
@@ -55,5 +56,12 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
   static __typeof__(&SDL_RenderPresent) real;
   if (!real) real = REAL(SDL_RenderPresent);
   real(renderer);
+  stamp('p');
+}
+
+void SDL_GL_SwapWindow(SDL_Window* window) {
+  static __typeof__(&SDL_GL_SwapWindow) real;
+  if (!real) real = REAL(SDL_GL_SwapWindow);
+  real(window);
   stamp('p');
 }
