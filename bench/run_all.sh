@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Every benchmark, one row per figure: the engine's frame costs, scene loads (cold and warm,
-# every scene, 1280x800 and 2560x1600), the draw pass and the screenshot on real boards, the
-# long multiplication's list and a tracing brush stroke, the start to the first drawn menu
-# with its peak memory, and the idle window's CPU.
+# Every benchmark, one row per figure: the engine's frame costs, scene loads (a first load in a
+# new process, fresh and cold, and a warm one, every scene, 1280x800 and 2560x1600), the draw
+# pass and the screenshot on real boards, the long multiplication's list and a tracing brush
+# stroke, the start to the first drawn menu with its peak memory, and the idle window's CPU.
+# (bench/resolution.sh, the side-by-side run at three sizes, is run on its own.)
 # Usage: bench/run_all.sh [benchmark filter]   (the filter narrows the in-process benchmarks)
 set -euo pipefail
 cd "$(dirname "$0")/.."

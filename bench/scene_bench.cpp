@@ -1,26 +1,33 @@
-// Scene loads and the draw pass on the real scenes, at two screen sizes.
+// Scene loads and the draw pass on the real scenes, at a tablet's screen sizes.
 //
-//   SceneLoad/fresh/W/H/NAME  the scene built and drawn once with every content cache emptied,
-//                             the cache folder's drawings too (the very first start)
-//   SceneLoad/cold/W/H/NAME   the same with the caches in memory emptied (art, glyphs) but the
-//                             cache folder kept (a later start)
-//   SceneLoad/warm/W/H/NAME   the same with the caches full (a later visit in a session)
+//   SceneLoad/fresh/W/H/NAME  the scene's first load in a new process (see fresh_load.h) with
+//                             the cache folder empty: the very first start
+//   SceneLoad/cold/W/H/NAME   the same with the cache folder kept from a start before: the usual
+//                             first visit of a later session
+//                             (both the median of a few processes; counters: the fastest and the
+//                             slowest of them, and the CPU the median one used in all its
+//                             threads; the CPU column is this program's, starting them)
+//   SceneLoad/warm/W/H/NAME   a later visit in the same process (everything made is kept)
 //                             (a load ends with the first frame drawn; drawings it does not show
-//                             may still be made on the worker threads then, and are finished
-//                             before the next round)
+//                             may still be made on the worker threads then)
 //   Draw/W/H/NAME             one whole draw pass of the settled scene
 //   Presented/W/H/NAME        a frame and its drawing as the window does it (what changed only);
 //                             counters: the share of frames drawn whole, in part, not at all
 //   Screenshot/W/H/NAME       the console's screenshot (draw and PNG file) of the settled scene
+// After the rows, each group of first loads is summed up: the median over the scenes and the
+// slowest scene.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "content/art.h"
-#include "content/art_work.h"
-#include "content/glyphs.h"
-#include "platform/cache_folder.h"
+#include "fresh_load.h"
+#include "load_summary.h"
 #include "platform/decoder.h"
 #include "platform/engine.h"
 #include "platform/frame_presenter.h"
@@ -43,29 +50,53 @@ void Load(Engine& e, const std::string& name) {
   e.Frame(kFrame);
 }
 
-enum class Caches { Warm, Cold, Fresh };
-
-void SceneLoad(benchmark::State& state, std::string name, int w, int h, Caches caches) {
-  const bool cold = caches != Caches::Warm;
+// A later visit: the scene loaded once before in the same process.
+void WarmLoad(benchmark::State& state, std::string name, int w, int h) {
   Engine e;
   e.SetScreenSize(w, h);
   OffscreenTarget target(w, h);
-  Load(e, name);  // fonts opened, decoders warmed: a cold load still pays for its content
+  Load(e, name);
   for (auto _ : state) {
-    if (cold) {
-      state.PauseTiming();
-      e.LoadSceneNow("Empty_a");
-      FinishArtWork();  // what the worker threads were still making for the scene before
-      ClearArtCache();
-      ClearGlyphCache();
-      if (caches == Caches::Fresh && !CacheFolder().empty())
-        std::filesystem::remove_all(CacheFolder() / "art");
-      state.ResumeTiming();
-    }
     e.LoadSceneNow(name);
     e.Frame(kFrame);
     Graphics::Render(e, target.device());
   }
+}
+
+// Processes a first load is timed in (the median is reported); FIRST_LOAD_RUNS changes it.
+int FirstLoadRuns() {
+  const char* runs = std::getenv("FIRST_LOAD_RUNS");
+  return runs && std::atoi(runs) > 0 ? std::atoi(runs) : 5;
+}
+
+// A first load in new processes; `keepCache` keeps the cache folder of a start before.
+void FirstLoad(benchmark::State& state, std::string name, int w, int h, bool keepCache) {
+  const std::filesystem::path cache =
+      std::filesystem::temp_directory_path() / ("sprout-bench-load-" + std::to_string(getpid()));
+  std::filesystem::remove_all(cache);
+  std::string error;
+  LoadTimes once;
+  if (keepCache && !LoadInNewProcess(name, w, h, cache, once, error))
+    state.SkipWithError(error.c_str());
+  for (auto _ : state) {
+    std::vector<LoadTimes> took;
+    for (int i = 0; i < FirstLoadRuns() && error.empty(); ++i) {
+      if (!keepCache) std::filesystem::remove_all(cache);
+      if (LoadInNewProcess(name, w, h, cache, once, error)) took.push_back(once);
+    }
+    if (!error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    std::sort(took.begin(), took.end(),
+              [](const LoadTimes& a, const LoadTimes& b) { return a.seconds < b.seconds; });
+    const LoadTimes& median = took[took.size() / 2];
+    state.SetIterationTime(median.seconds);
+    state.counters["fastest_ms"] = took.front().seconds * 1000;
+    state.counters["slowest_ms"] = took.back().seconds * 1000;
+    state.counters["cpu_ms"] = median.cpuSeconds * 1000;
+  }
+  std::filesystem::remove_all(cache);
 }
 
 void Draw(benchmark::State& state, std::string name, int w, int h) {
@@ -113,35 +144,36 @@ void Screenshot(benchmark::State& state, std::string name, int w, int h) {
   std::filesystem::remove(path);
 }
 
-// Boards whose drawing is measured: the menu, the demonstration board and a few levels.
-const char* const kDrawn[] = {"IntroScene_a", "BoardDemo_a", "Add_level1_a", "Add_level6_a",
-                              "Sub_level4_a"};
+// Boards whose drawing is measured: the menu, the demonstration board, a few levels, the
+// tracing and word games and two layouts of the long division.
+const char* const kDrawn[] = {"IntroScene_a",  "BoardDemo_a",  "Add_level1_a",
+                              "Add_level6_a",  "Sub_level4_a", "LetterTracing_a",
+                              "WordTracing_a", "WordGuess_a",  "EnglishWordCompose_a",
+                              "WordCompose_a", "Div_Level6_a", "Div_Level6_2_a"};
 
 void RegisterAll() {
   RegisterScenes();
-  Engine::RegisterScene("Empty_a", [](Engine&) {});
   const int sizes[][2] = {{1280, 800}, {2560, 1600}};
+  const int drawSizes[][2] = {{1280, 800}, {2560, 1600}, {3840, 2160}};
   for (const std::string& name : Engine::SceneNames()) {
-    if (name == "Empty_a") continue;
     for (auto [w, h] : sizes) {
       const std::string at = std::to_string(w) + "/" + std::to_string(h) + "/" + name;
-      benchmark::RegisterBenchmark(("SceneLoad/fresh/" + at).c_str(), SceneLoad, name, w, h,
-                                   Caches::Fresh)
+      benchmark::RegisterBenchmark(("SceneLoad/fresh/" + at).c_str(), FirstLoad, name, w, h, false)
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(3);
-      benchmark::RegisterBenchmark(("SceneLoad/cold/" + at).c_str(), SceneLoad, name, w, h,
-                                   Caches::Cold)
+          ->UseManualTime()
+          ->Iterations(1);
+      benchmark::RegisterBenchmark(("SceneLoad/cold/" + at).c_str(), FirstLoad, name, w, h, true)
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(3);
-      benchmark::RegisterBenchmark(("SceneLoad/warm/" + at).c_str(), SceneLoad, name, w, h,
-                                   Caches::Warm)
+          ->UseManualTime()
+          ->Iterations(1);
+      benchmark::RegisterBenchmark(("SceneLoad/warm/" + at).c_str(), WarmLoad, name, w, h)
           ->Unit(benchmark::kMillisecond)
           ->Iterations(10);
     }
   }
   for (const char* name : kDrawn) {
     if (!Engine::HasScene(name)) continue;
-    for (auto [w, h] : sizes) {
+    for (auto [w, h] : drawSizes) {
       const std::string at = std::to_string(w) + "/" + std::to_string(h) + "/" + name;
       benchmark::RegisterBenchmark(("Draw/" + at).c_str(), Draw, name, w, h)
           ->Unit(benchmark::kMillisecond);
@@ -162,10 +194,13 @@ void RegisterAll() {
 int main(int argc, char** argv) {
   sprout::Log::SetQuiet(true);
   sprout::SetDecoder(&sprout::SdlDecoder());
+  int status = 0;
+  if (sprout::LoadOnceIfAsked(argc, argv, status)) return status;
   sprout::RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  sprout::LoadSummary reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

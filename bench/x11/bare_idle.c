@@ -1,10 +1,13 @@
 /* The floor for an idle window: a bare SDL window that draws only when the system asks
-   (exposed, resized) and otherwise sleeps in SDL_WaitEvent. */
+   (exposed, resized) and otherwise sleeps in SDL_WaitEvent.
+   Usage: bare_idle [W H] */
 #include <SDL.h>
+#include <stdlib.h>
 
-int main(void) {
+int main(int argc, char** argv) {
+  int width = argc > 2 ? atoi(argv[1]) : 1280, height = argc > 2 ? atoi(argv[2]) : 800;
   SDL_Init(SDL_INIT_VIDEO);
-  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, 1280, 800, SDL_WINDOW_RESIZABLE);
+  SDL_Window* w = SDL_CreateWindow("bare", 0, 0, width, height, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   int redraw = 1;
   for (;;) {
