@@ -16,6 +16,19 @@ namespace {
 SDL_BlendMode ToSdl(BlendMode m) {
   return m == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
+
+// The format of the drawn copies of textures: the channel order of the surface they are drawn
+// on, with alpha, so that SDL blends them in its fast loop for matching channels.
+std::uint32_t CopyFormat(std::uint32_t layer) {
+  switch (layer) {
+    case SDL_PIXELFORMAT_RGB888:
+      return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_BGR888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    default:
+      return SDL_ISPIXELFORMAT_ALPHA(layer) ? layer : std::uint32_t{SDL_PIXELFORMAT_RGBA32};
+  }
+}
 }  // namespace
 
 struct SdlRenderDevice::Scratch {
@@ -84,6 +97,7 @@ void SdlRenderDevice::DestroyTexture(int id) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+  if (!redrawing_) scratch_->scaled.NextFrame();  // a whole frame begins
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   if (clip_.empty()) {
     SDL_RenderClear(renderer_);
@@ -97,6 +111,14 @@ void SdlRenderDevice::Clear(Color c) {
 
 bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (rects.empty()) return true;
+  scratch_->scaled.NextFrame();
+  redrawing_ = true;
+  const bool drawn = RedrawRegions(rects, frame);
+  redrawing_ = false;
+  return drawn;
+}
+
+bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (!software_) {
     // A GPU's scissor test leaves every pixel inside exactly as an unclipped draw makes it.
     for (const ScreenRect& r : rects) {
@@ -224,13 +246,16 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
   // Whole pixels, as SDL places a rectangle copy.
   const SDL_Rect to{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
                     static_cast<int>(maxY - minY)};
+  const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
+                    ToByte(v[0].color.a)};
+  if (c.a == 0) return true;  // it would leave every pixel as it is
   SDL_Texture* shown = t;
   SDL_Rect source = from;
-  if (from.w != to.w || from.h != to.h) {
+  if (from.w != to.w || from.h != to.h || (c.r & c.g & c.b & c.a) != 255) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    scratch_->scaled.SetBudget(3L * ow * oh);
-    shown = scratch_->scaled.Get(renderer_, t, id, from, to.w, to.h, SDL_PIXELFORMAT_RGBA32);
+    scratch_->scaled.SetBudget(2L * ow * oh);
+    shown = scratch_->scaled.Get(renderer_, t, {id, from, to.w, to.h, c}, CopyFormat(layerFormat_));
     if (!shown) return false;
     source = {0, 0, to.w, to.h};
   }
@@ -240,11 +265,7 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
     SDL_RenderSetClipRect(renderer_, &r);
     clipped_ = true;
   }
-  const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
-                    ToByte(v[0].color.a)};
   SDL_SetTextureBlendMode(shown, ToSdl(blend_));
-  SDL_SetTextureColorMod(shown, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(shown, c.a);
   const int flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
                    (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
   if (flip)
@@ -252,8 +273,6 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
                      static_cast<SDL_RendererFlip>(flip));
   else
     SDL_RenderCopy(renderer_, shown, &source, &to);
-  SDL_SetTextureColorMod(shown, 255, 255, 255);
-  SDL_SetTextureAlphaMod(shown, 255);
   if (shown == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -299,6 +318,10 @@ int SdlRenderDevice::height() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
+}
+
+long SdlRenderDevice::copiedPixels() const {
+  return scratch_->scaled.pixels();
 }
 
 int SdlRenderDevice::textureCount() const {

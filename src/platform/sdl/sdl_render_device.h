@@ -38,6 +38,8 @@ class SdlRenderDevice : public RenderDevice {
   int height() const override;
   // Number of live textures (tests).
   int textureCount() const;
+  // Pixels held in drawn copies of textures (tests).
+  long copiedPixels() const;
 
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -57,12 +59,14 @@ class SdlRenderDevice : public RenderDevice {
   // Draws an unrotated, one-coloured textured quad as a copy of a rectangle of texels, scaled
   // once (see sdl_scaled_copies.h); false when the quad is not one.
   bool CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount);
+  bool RedrawRegions(std::span<const ScreenRect> rects, const RedrawFrame& frame);
   // Makes `layer` a w × h target texture (anew when its size differs); false when it cannot.
   bool Layer(SDL_Texture*& layer, int w, int h);
 
-  ScreenRect clip_;        // empty: none
-  bool clipped_ = false;   // SDL's clip rectangle is set to clip_
-  bool software_ = false;  // SDL's software renderer
+  ScreenRect clip_;         // empty: none
+  bool clipped_ = false;    // SDL's clip rectangle is set to clip_
+  bool software_ = false;   // SDL's software renderer
+  bool redrawing_ = false;  // inside Redraw
   std::uint32_t layerFormat_;
 };
 
