@@ -7,12 +7,16 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_quads.h"
 #include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/texture.h"
 
 namespace sprout {
 
 namespace {
+// Redraws without the scratch layer after which it goes (about two seconds).
+constexpr int kRegionIdleFrames = 60;
+
 SDL_BlendMode ToSdl(BlendMode m) {
   return m == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -36,6 +40,7 @@ struct SdlRenderDevice::Scratch {
   SDL_Texture* region = nullptr;       // a software Redraw draws its regions here
   SDL_Texture* stableLayer = nullptr;  // ... starting from the frame's unmoving draws
   bool stableDrawn = false;
+  int regionIdle = 0;   // Redraws in a row that did without the region layer
   ScaledCopies scaled;  // software renderers only
 };
 
@@ -97,6 +102,7 @@ void SdlRenderDevice::DestroyTexture(int id) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+  if (probing_) return;
   if (!redrawing_) scratch_->scaled.NextFrame();  // a whole frame begins
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   if (clip_.empty()) {
@@ -136,12 +142,13 @@ bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const Red
     return true;
   }
   // SDL's software renderer samples a clipped, scaled copy at other texels than an unclipped
-  // one, so a region is drawn on a scratch layer, clipped only where clipping changes no pixel
-  // (see DrawTriangles), and copied over. It starts from a layer that holds the frame's
-  // unmoving draws (the backdrop above all), drawn again only when they change.
+  // one. Regions whose draws all clip exactly (see DrawsExactly) are drawn clipped where they
+  // show; otherwise a region is drawn on a scratch layer, clipped only where clipping changes
+  // no pixel, and copied over. Both start from a layer that holds the frame's unmoving draws
+  // (the backdrop above all), drawn again only when they change.
   const int w = width(), h = height();
-  if (!Layer(scratch_->region, w, h)) return false;
   const bool stable = frame.stable > 0;
+  const std::size_t first = stable ? frame.stable : 0;
   if (stable) {
     const bool fresh = !scratch_->stableLayer || frame.stableChanged;
     if (!Layer(scratch_->stableLayer, w, h)) return false;
@@ -153,20 +160,47 @@ bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const Red
       scratch_->stableDrawn = true;
     }
   }
+  const bool direct = DrawsExactly(rects, frame, first);
+  if (direct) {
+    // The scratch layer is a whole screen: kept only while regions keep needing it.
+    if (scratch_->region && ++scratch_->regionIdle > kRegionIdleFrames) {
+      SDL_DestroyTexture(scratch_->region);
+      scratch_->region = nullptr;
+    }
+  } else {
+    scratch_->regionIdle = 0;
+    if (!Layer(scratch_->region, w, h)) return false;
+  }
   SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
   for (const ScreenRect& r : rects) {
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
-    if (SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
+    if (!direct && SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
     if (stable) SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
     clip_ = r;
-    frame.draw(&r, stable ? frame.stable : 0, frame.count);
+    direct_ = direct;
+    frame.draw(&r, first, frame.count);
+    direct_ = false;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
+    if (direct) continue;
     SDL_SetRenderTarget(renderer_, shown);
     SDL_RenderCopy(renderer_, scratch_->region, &sr, &sr);
   }
   return true;
+}
+
+bool SdlRenderDevice::DrawsExactly(std::span<const ScreenRect> rects, const RedrawFrame& frame,
+                                   std::size_t first) {
+  probing_ = true;
+  exact_ = true;
+  for (const ScreenRect& r : rects) {
+    clip_ = r;
+    frame.draw(&r, first, frame.count);
+  }
+  clip_ = {};
+  probing_ = false;
+  return exact_;
 }
 
 bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
@@ -183,57 +217,11 @@ bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
   return true;
 }
 
-// Whether drawing `v` clipped to `clip` gives every pixel inside the colour of an unclipped
-// draw, on SDL's software renderer: true for plain colour and for triangles (both filled
-// pixel by pixel), and for a quad that lies inside the clip; false for a textured,
-// axis-aligned quad across its edge, which SDL copies as a scaled rectangle.
-static bool ClipsExactly(int texture, const Vertex* v, int n, const ScreenRect& clip) {
-  if (texture == 0) return true;
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  bool axisAligned = true;
-  for (int i = 0; i < n; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
-  for (int i = 0; i < n; ++i)
-    axisAligned &= (v[i].position.x == minX || v[i].position.x == maxX) &&
-                   (v[i].position.y == minY || v[i].position.y == maxY);
-  if (!axisAligned) return true;
-  const auto x0 = static_cast<float>(clip.x + 1), y0 = static_cast<float>(clip.y + 1);
-  const auto x1 = static_cast<float>(clip.x + clip.width - 1);
-  const auto y1 = static_cast<float>(clip.y + clip.height - 1);
-  return minX >= x0 && minY >= y0 && maxX <= x1 && maxY <= y1;
-}
-
 bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
                                int indexCount) {
-  if (vertexCount != 4 || indexCount != 6) return false;
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
-  // An unrotated rectangle of one colour whose texture coordinates follow its axes.
-  const Vertex* lo = nullptr;  // the top-left corner
-  const Vertex* hi = nullptr;  // the bottom-right one
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = v[i].position;
-    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
-    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g ||
-        v[i].color.b != v[0].color.b || v[i].color.a != v[0].color.a)
-      return false;
-    if (p.x == minX && p.y == minY) lo = &v[i];
-    if (p.x == maxX && p.y == maxY) hi = &v[i];
-  }
-  if (!lo || !hi || maxX - minX < 1 || maxY - minY < 1) return false;
-  for (int i = 0; i < 4; ++i)
-    if ((v[i].position.x == minX ? v[i].uv.x != lo->uv.x : v[i].uv.x != hi->uv.x) ||
-        (v[i].position.y == minY ? v[i].uv.y != lo->uv.y : v[i].uv.y != hi->uv.y))
-      return false;
+  RectangleQuad q;
+  if (!AsRectangle(v, vertexCount, indexCount, q)) return false;
+  const Vertex *lo = q.lo, *hi = q.hi;
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const float u0 = std::min(lo->uv.x, hi->uv.x), u1 = std::max(lo->uv.x, hi->uv.x);
@@ -244,8 +232,8 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
                       std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - sx),
                       std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - sy)};
   // Whole pixels, as SDL places a rectangle copy.
-  const SDL_Rect to{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
-                    static_cast<int>(maxY - minY)};
+  const SDL_Rect to{static_cast<int>(q.minX), static_cast<int>(q.minY),
+                    static_cast<int>(q.maxX - q.minX), static_cast<int>(q.maxY - q.minY)};
   const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
                     ToByte(v[0].color.a)};
   if (c.a == 0) return true;  // it would leave every pixel as it is
@@ -289,11 +277,17 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
         {v.uv.x, v.uv.y}};
   }
   SDL_Texture* t = Find(texture);
+  if (probing_) {
+    RectangleQuad q;
+    exact_ = exact_ && (!t || AsRectangle(vertices, vertexCount, indexCount, q) ||
+                        ClipsExactly(true, vertices, indices, indexCount, clip_));
+    return;
+  }
   if (software_ && t && CopyQuad(texture, t, vertices, vertexCount, indexCount)) return;
   if (software_ && !clip_.empty()) {
     // Inside a software Redraw: clipped where that changes no pixel, else drawn whole on the
     // scratch layer (only the region is copied from it).
-    const bool clip = ClipsExactly(t ? texture : 0, vertices, vertexCount, clip_);
+    const bool clip = direct_ || ClipsExactly(t != nullptr, vertices, indices, indexCount, clip_);
     if (clip != clipped_) {
       const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
       SDL_RenderSetClipRect(renderer_, clip ? &r : nullptr);

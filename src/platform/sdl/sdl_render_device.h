@@ -60,6 +60,9 @@ class SdlRenderDevice : public RenderDevice {
   // once (see sdl_scaled_copies.h); false when the quad is not one.
   bool CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount);
   bool RedrawRegions(std::span<const ScreenRect> rects, const RedrawFrame& frame);
+  // Whether every draw of `frame` from `first` that touches the regions gives, clipped to
+  // them, the pixels of an unclipped draw there; found by replaying them without drawing.
+  bool DrawsExactly(std::span<const ScreenRect> rects, const RedrawFrame& frame, std::size_t first);
   // Makes `layer` a w × h target texture (anew when its size differs); false when it cannot.
   bool Layer(SDL_Texture*& layer, int w, int h);
 
@@ -67,6 +70,9 @@ class SdlRenderDevice : public RenderDevice {
   bool clipped_ = false;    // SDL's clip rectangle is set to clip_
   bool software_ = false;   // SDL's software renderer
   bool redrawing_ = false;  // inside Redraw
+  bool direct_ = false;     // ... drawing a region clipped where it shows
+  bool probing_ = false;    // ... replaying draws only to judge them (see DrawsExactly)
+  bool exact_ = true;       // what the replay found
   std::uint32_t layerFormat_;
 };
 

@@ -155,3 +155,110 @@ TEST_F(SdlDeviceTest, SavedPngReadsBackWithTheSameSizeAndPixels) {
 
 }  // namespace
 }  // namespace sprout
+
+namespace sprout {
+namespace {
+
+// One draw of a redrawn frame, in screen pixels.
+struct Shape {
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  bool textured = true;
+};
+
+Shape Quad(float x0, float y0, float x1, float y1, Color c = Color::White(), float u0 = 0,
+           float u1 = 1) {
+  return {{{{x0, y0}, {u0, 0}, c},
+           {{x1, y0}, {u1, 0}, c},
+           {{x1, y1}, {u1, 1}, c},
+           {{x0, y1}, {u0, 1}, c}},
+          {0, 1, 2, 0, 2, 3}};
+}
+
+struct RegionCase {
+  const char* name;
+  Shape shape;
+};
+
+class SdlDeviceRegionTest : public ::testing::TestWithParam<RegionCase> {};
+
+// A region redrawn over a frame drawn before shows exactly the pixels of drawing the new frame
+// whole, for every kind of draw that crosses the region's edge: SDL draws some of them as
+// scaled copies, whose texels shift when clipped.
+TEST_P(SdlDeviceRegionTest, MatchesTheWholeDraw) {
+  constexpr int kSide = 64;
+  OffscreenTarget kept(kSide, kSide), whole(kSide, kSide);
+  ASSERT_TRUE(kept.ok() && whole.ok());
+  std::vector<std::uint8_t> pattern(8 * 8 * 4);
+  for (std::size_t i = 0; i < pattern.size(); ++i)
+    pattern[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 128 + (i * 7) % 128 : (i * 37) % 256);
+  const Shape backdrop = Quad(0, 0, kSide, kSide, {0.3f, 0.6f, 0.9f, 1}), shape = GetParam().shape;
+  auto frame = [&](RenderDevice& d, int texture, float marker) {
+    RedrawFrame f;
+    f.count = 3;
+    f.stable = 1;
+    f.draw = [&d, texture, marker, &backdrop, &shape](const ScreenRect*, std::size_t first,
+                                                      std::size_t last) {
+      const Shape m = Quad(marker, 20, marker + 6, 26, kRed);
+      const Shape* draws[] = {&backdrop, &shape, &m};
+      if (first == 0) d.Clear(kBackground);
+      for (std::size_t i = first; i < last; ++i) {
+        const Shape& s = *draws[i];
+        d.DrawTriangles(i == 1 && s.textured ? texture : 0, s.vertices.data(),
+                        static_cast<int>(s.vertices.size()), s.indices.data(),
+                        static_cast<int>(s.indices.size()));
+      }
+    };
+    return f;
+  };
+  auto texture = [&](RenderDevice& d) {
+    const int id = d.CreateTexture(8, 8);
+    d.UpdateTexture(id, pattern.data());
+    return id;
+  };
+  RenderDevice& k = kept.device();
+  const int kt = texture(k);
+  frame(k, kt, 40).draw(nullptr, 0, 3);
+  const ScreenRect region{30, 4, 30, 56};
+  ASSERT_TRUE(k.Redraw({&region, 1}, frame(k, kt, 46)));
+  frame(whole.device(), texture(whole.device()), 46).draw(nullptr, 0, 3);
+  const std::vector<std::uint8_t> a = kept.Pixels(), b = whole.Pixels();
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.size(); i += 4)
+    differing += std::memcmp(&a[i], &b[i], 4) != 0 ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlDeviceRegionTest,
+    ::testing::Values(
+        RegionCase{"ScaledQuad", Quad(12, 12, 52, 52)},
+        RegionCase{"TintedQuad", Quad(12, 12, 52, 52, {1, 0.5f, 0.5f, 0.8f})},
+        RegionCase{"PlainQuad",
+                   {Quad(12, 12, 52, 52, {0, 1, 0, 0.5f}).vertices, {0, 1, 2, 0, 2, 3}, false}},
+        RegionCase{"MeshOfTwoQuads",
+                   [] {
+                     Shape left = Quad(12, 12, 32, 52, Color::White(), 0, 0.5f);
+                     const Shape right = Quad(32, 12, 52, 52, Color::White(), 0.5f, 1);
+                     left.vertices.insert(left.vertices.end(), right.vertices.begin(),
+                                          right.vertices.end());
+                     left.indices.insert(left.indices.end(), {4, 5, 6, 4, 6, 7});
+                     return left;
+                   }()},
+        RegionCase{"QuadOfManyColours",
+                   [] {
+                     Shape s = Quad(12, 12, 52, 52);
+                     s.vertices[1].color = {1, 0, 0, 1};
+                     s.vertices[3].color = {0, 0, 1, 0.5f};
+                     return s;
+                   }()},
+        RegionCase{"Diamond",
+                   {{{{32, 8}, {0.5f, 0}, Color::White()},
+                     {{56, 32}, {1, 0.5f}, Color::White()},
+                     {{32, 56}, {0.5f, 1}, Color::White()},
+                     {{8, 32}, {0, 0.5f}, Color::White()}},
+                    {0, 1, 2, 0, 2, 3}}}),
+    testing::CaseName());
+
+}  // namespace
+}  // namespace sprout
