@@ -88,7 +88,13 @@ int SdlRenderDevice::CreateTexture(int width, int height) {
 void SdlRenderDevice::UpdateTexture(int id, const std::uint8_t* rgba) {
   SDL_Texture* t = Find(id);
   if (!t) return;
-  SDL_UpdateTexture(t, nullptr, rgba, slots_[static_cast<std::size_t>(id - 1)].width * 4);
+  Slot& slot = slots_[static_cast<std::size_t>(id - 1)];
+  SDL_UpdateTexture(t, nullptr, rgba, slot.width * 4);
+  int h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, nullptr, &h);
+  const std::size_t texels = static_cast<std::size_t>(slot.width) * static_cast<std::size_t>(h);
+  slot.opaque = true;
+  for (std::size_t i = 0; i < texels && slot.opaque; ++i) slot.opaque = rgba[i * 4 + 3] == 255;
   scratch_->scaled.Forget(id);
 }
 
@@ -102,7 +108,7 @@ void SdlRenderDevice::DestroyTexture(int id) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
-  if (probing_) return;
+  if (probing_ || capturing_) return;
   if (!redrawing_) scratch_->scaled.NextFrame();  // a whole frame begins
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   if (clip_.empty()) {
@@ -149,7 +155,14 @@ bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const Red
   const int w = width(), h = height();
   const bool stable = frame.stable > 0;
   const std::size_t first = stable ? frame.stable : 0;
-  if (stable) {
+  // A backdrop that covers the screen alone is its own layer.
+  QuadBlit backdrop;
+  const bool lone = stable && LoneBackdrop(frame, backdrop);
+  if (lone && scratch_->stableLayer) {
+    SDL_DestroyTexture(scratch_->stableLayer);
+    scratch_->stableLayer = nullptr;
+  }
+  if (stable && !lone) {
     const bool fresh = !scratch_->stableLayer || frame.stableChanged;
     if (!Layer(scratch_->stableLayer, w, h)) return false;
     if (fresh || !scratch_->stableDrawn) {
@@ -175,7 +188,16 @@ bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const Red
   for (const ScreenRect& r : rects) {
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
     if (!direct && SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
-    if (stable) SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
+    if (lone) {
+      // The backdrop's texels copied plainly: opaque, they are what blending them gives.
+      const SDL_Rect from{backdrop.source.x + r.x - backdrop.to.x,
+                          backdrop.source.y + r.y - backdrop.to.y, r.width, r.height};
+      SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, backdrop.texture, &from, &sr);
+      SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_BLEND);
+    } else if (stable) {
+      SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
+    }
     clip_ = r;
     direct_ = direct;
     frame.draw(&r, first, frame.count);
@@ -217,8 +239,8 @@ bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
   return true;
 }
 
-bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
-                               int indexCount) {
+bool SdlRenderDevice::ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
+                                  int indexCount, QuadBlit& out) {
   RectangleQuad q;
   if (!AsRectangle(v, vertexCount, indexCount, q)) return false;
   const Vertex *lo = q.lo, *hi = q.hi;
@@ -232,37 +254,61 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
                       std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - sx),
                       std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - sy)};
   // Whole pixels, as SDL places a rectangle copy.
-  const SDL_Rect to{static_cast<int>(q.minX), static_cast<int>(q.minY),
-                    static_cast<int>(q.maxX - q.minX), static_cast<int>(q.maxY - q.minY)};
+  out.to = {static_cast<int>(q.minX), static_cast<int>(q.minY), static_cast<int>(q.maxX - q.minX),
+            static_cast<int>(q.maxY - q.minY)};
   const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
                     ToByte(v[0].color.a)};
+  out.flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
+             (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
+  out.opaque = c.a == 255 && slots_[static_cast<std::size_t>(id - 1)].opaque;
+  out.texture = nullptr;
   if (c.a == 0) return true;  // it would leave every pixel as it is
-  SDL_Texture* shown = t;
-  SDL_Rect source = from;
-  if (from.w != to.w || from.h != to.h || (c.r & c.g & c.b & c.a) != 255) {
+  out.texture = t;
+  out.source = from;
+  if (from.w != out.to.w || from.h != out.to.h || (c.r & c.g & c.b & c.a) != 255) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     scratch_->scaled.SetBudget(2L * ow * oh);
-    shown = scratch_->scaled.Get(renderer_, t, {id, from, to.w, to.h, c}, CopyFormat(layerFormat_));
-    if (!shown) return false;
-    source = {0, 0, to.w, to.h};
+    out.texture = scratch_->scaled.Get(renderer_, t, {id, from, out.to.w, out.to.h, c},
+                                       CopyFormat(layerFormat_));
+    if (!out.texture) return false;
+    out.source = {0, 0, out.to.w, out.to.h};
   }
+  return true;
+}
+
+bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
+                               int indexCount) {
+  QuadBlit b;
+  if (!ResolveQuad(id, t, v, vertexCount, indexCount, b)) return false;
+  if (!b.texture) return true;
   // An unscaled copy lands on the same pixels clipped or not.
   if (!clip_.empty() && !clipped_) {
     const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
     SDL_RenderSetClipRect(renderer_, &r);
     clipped_ = true;
   }
-  SDL_SetTextureBlendMode(shown, ToSdl(blend_));
-  const int flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
-                   (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
-  if (flip)
-    SDL_RenderCopyEx(renderer_, shown, &source, &to, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(b.texture, ToSdl(blend_));
+  if (b.flip)
+    SDL_RenderCopyEx(renderer_, b.texture, &b.source, &b.to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(b.flip));
   else
-    SDL_RenderCopy(renderer_, shown, &source, &to);
-  if (shown == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, b.texture, &b.source, &b.to);
+  if (b.texture == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+bool SdlRenderDevice::LoneBackdrop(const RedrawFrame& frame, QuadBlit& backdrop) {
+  capturing_ = true;
+  captured_ = 0;
+  capture_ = {};
+  frame.draw(nullptr, 0, frame.stable);
+  capturing_ = false;
+  const int w = width(), h = height();
+  const SDL_Rect& to = capture_.to;
+  backdrop = capture_;
+  return captured_ == 1 && capture_.texture && capture_.opaque && !capture_.flip && to.x <= 0 &&
+         to.y <= 0 && to.x + to.w >= w && to.y + to.h >= h;
 }
 
 void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
@@ -277,6 +323,13 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
         {v.uv.x, v.uv.y}};
   }
   SDL_Texture* t = Find(texture);
+  if (capturing_) {
+    // A backdrop is one opaque rectangle drawn with normal blending.
+    if (++captured_ == 1 && !(t && blend_ == BlendMode::Alpha &&
+                              ResolveQuad(texture, t, vertices, vertexCount, indexCount, capture_)))
+      capture_ = {};
+    return;
+  }
   if (probing_) {
     RectangleQuad q;
     exact_ = exact_ && (!t || AsRectangle(vertices, vertexCount, indexCount, q) ||

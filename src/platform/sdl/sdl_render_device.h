@@ -2,14 +2,13 @@
 // surface. Triangles go through SDL_RenderGeometry with per-vertex colour.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/render_device.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace sprout {
 
@@ -47,7 +46,21 @@ class SdlRenderDevice : public RenderDevice {
   struct Slot {
     SDL_Texture* texture = nullptr;
     int width = 0;
+    bool opaque = false;  // every texel has full alpha
   };
+  // How an unrotated, one-coloured textured quad is drawn: a rectangle of `texture` copied.
+  struct QuadBlit {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    SDL_Rect source{}, to{};
+    int flip = 0;         // SDL_RendererFlip
+    bool opaque = false;  // every pixel it covers it covers fully
+  };
+  // The blit for a quad (making its drawn copy if it needs one); false when it is not one.
+  bool ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount,
+                   QuadBlit& out);
+  // Whether the frame's unmoving draws are one opaque quad that covers the screen; `backdrop`
+  // is then how it is drawn.
+  bool LoneBackdrop(const RedrawFrame& frame, QuadBlit& backdrop);
   SDL_Texture* Find(int id) const;
 
   SDL_Renderer* renderer_;
@@ -73,6 +86,9 @@ class SdlRenderDevice : public RenderDevice {
   bool direct_ = false;     // ... drawing a region clipped where it shows
   bool probing_ = false;    // ... replaying draws only to judge them (see DrawsExactly)
   bool exact_ = true;       // what the replay found
+  bool capturing_ = false;  // ... replaying the unmoving draws (see LoneBackdrop)
+  int captured_ = 0;        // draws seen then
+  QuadBlit capture_;        // the first of them
   std::uint32_t layerFormat_;
 };
 

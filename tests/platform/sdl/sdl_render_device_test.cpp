@@ -183,50 +183,63 @@ struct RegionCase {
 class SdlDeviceRegionTest : public ::testing::TestWithParam<RegionCase> {};
 
 // A region redrawn over a frame drawn before shows exactly the pixels of drawing the new frame
-// whole, for every kind of draw that crosses the region's edge: SDL draws some of them as
-// scaled copies, whose texels shift when clipped.
+// whole, for every kind of draw that crosses the region's edge (SDL draws some of them as
+// scaled copies, whose texels shift when clipped), over a plain backdrop, over an opaque
+// picture that overhangs the screen (which serves as its own layer) and over a see-through one.
 TEST_P(SdlDeviceRegionTest, MatchesTheWholeDraw) {
   constexpr int kSide = 64;
-  OffscreenTarget kept(kSide, kSide), whole(kSide, kSide);
-  ASSERT_TRUE(kept.ok() && whole.ok());
-  std::vector<std::uint8_t> pattern(8 * 8 * 4);
+  std::vector<std::uint8_t> pattern(8 * 8 * 4), picture(4 * 4 * 4);
   for (std::size_t i = 0; i < pattern.size(); ++i)
     pattern[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 128 + (i * 7) % 128 : (i * 37) % 256);
-  const Shape backdrop = Quad(0, 0, kSide, kSide, {0.3f, 0.6f, 0.9f, 1}), shape = GetParam().shape;
-  auto frame = [&](RenderDevice& d, int texture, float marker) {
-    RedrawFrame f;
-    f.count = 3;
-    f.stable = 1;
-    f.draw = [&d, texture, marker, &backdrop, &shape](const ScreenRect*, std::size_t first,
-                                                      std::size_t last) {
-      const Shape m = Quad(marker, 20, marker + 6, 26, kRed);
-      const Shape* draws[] = {&backdrop, &shape, &m};
-      if (first == 0) d.Clear(kBackground);
-      for (std::size_t i = first; i < last; ++i) {
-        const Shape& s = *draws[i];
-        d.DrawTriangles(i == 1 && s.textured ? texture : 0, s.vertices.data(),
-                        static_cast<int>(s.vertices.size()), s.indices.data(),
-                        static_cast<int>(s.indices.size()));
-      }
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    picture[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 53) % 256);
+  const Shape shape = GetParam().shape;
+  for (const char* under : {"plain", "opaque picture", "see-through picture"}) {
+    SCOPED_TRACE(under);
+    const bool pictured = under[0] != 'p', opaque = under[0] == 'o';
+    const Shape backdrop = pictured ? Quad(-8, -6, kSide + 8, kSide + 4)
+                                    : Quad(0, 0, kSide, kSide, {0.3f, 0.6f, 0.9f, 1});
+    struct Ids {
+      int pattern, picture;
     };
-    return f;
-  };
-  auto texture = [&](RenderDevice& d) {
-    const int id = d.CreateTexture(8, 8);
-    d.UpdateTexture(id, pattern.data());
-    return id;
-  };
-  RenderDevice& k = kept.device();
-  const int kt = texture(k);
-  frame(k, kt, 40).draw(nullptr, 0, 3);
-  const ScreenRect region{30, 4, 30, 56};
-  ASSERT_TRUE(k.Redraw({&region, 1}, frame(k, kt, 46)));
-  frame(whole.device(), texture(whole.device()), 46).draw(nullptr, 0, 3);
-  const std::vector<std::uint8_t> a = kept.Pixels(), b = whole.Pixels();
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < a.size(); i += 4)
-    differing += std::memcmp(&a[i], &b[i], 4) != 0 ? 1 : 0;
-  EXPECT_EQ(differing, 0u);
+    auto frame = [&](RenderDevice& d, Ids ids, float marker) {
+      RedrawFrame f;
+      f.count = 3;
+      f.stable = 1;
+      f.draw = [&d, ids, marker, pictured, opaque, &backdrop, &shape](
+                   const ScreenRect*, std::size_t first, std::size_t last) {
+        const Shape m = Quad(marker, 20, marker + 6, 26, kRed);
+        const Shape* draws[] = {&backdrop, &shape, &m};
+        const int textures[] = {pictured ? (opaque ? ids.picture : ids.pattern) : 0,
+                                shape.textured ? ids.pattern : 0, 0};
+        if (first == 0) d.Clear(kBackground);
+        for (std::size_t i = first; i < last; ++i)
+          d.DrawTriangles(textures[i], draws[i]->vertices.data(),
+                          static_cast<int>(draws[i]->vertices.size()), draws[i]->indices.data(),
+                          static_cast<int>(draws[i]->indices.size()));
+      };
+      return f;
+    };
+    auto textures = [&](RenderDevice& d) {
+      const Ids ids{d.CreateTexture(8, 8), d.CreateTexture(4, 4)};
+      d.UpdateTexture(ids.pattern, pattern.data());
+      d.UpdateTexture(ids.picture, picture.data());
+      return ids;
+    };
+    OffscreenTarget kept(kSide, kSide), whole(kSide, kSide);
+    ASSERT_TRUE(kept.ok() && whole.ok());
+    RenderDevice& k = kept.device();
+    const Ids ids = textures(k);
+    frame(k, ids, 40).draw(nullptr, 0, 3);
+    const ScreenRect region{30, 4, 30, 56};
+    ASSERT_TRUE(k.Redraw({&region, 1}, frame(k, ids, 46)));
+    frame(whole.device(), textures(whole.device()), 46).draw(nullptr, 0, 3);
+    const std::vector<std::uint8_t> a = kept.Pixels(), b = whole.Pixels();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4)
+      differing += std::memcmp(&a[i], &b[i], 4) != 0 ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
