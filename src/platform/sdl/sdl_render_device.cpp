@@ -7,14 +7,31 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/sdl_quads.h"
 #include "platform/sdl/sdl_scaled_copies.h"
 #include "platform/texture.h"
 
 namespace sprout {
 
 namespace {
+// Redraws without the scratch layer after which it goes (about two seconds).
+constexpr int kRegionIdleFrames = 60;
+
 SDL_BlendMode ToSdl(BlendMode m) {
   return m == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// The format of the drawn copies of textures: the channel order of the surface they are drawn
+// on, with alpha, so that SDL blends them in its fast loop for matching channels.
+std::uint32_t CopyFormat(std::uint32_t layer) {
+  switch (layer) {
+    case SDL_PIXELFORMAT_RGB888:
+      return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_BGR888:
+      return SDL_PIXELFORMAT_ABGR8888;
+    default:
+      return SDL_ISPIXELFORMAT_ALPHA(layer) ? layer : std::uint32_t{SDL_PIXELFORMAT_RGBA32};
+  }
 }
 }  // namespace
 
@@ -23,6 +40,7 @@ struct SdlRenderDevice::Scratch {
   SDL_Texture* region = nullptr;       // a software Redraw draws its regions here
   SDL_Texture* stableLayer = nullptr;  // ... starting from the frame's unmoving draws
   bool stableDrawn = false;
+  int regionIdle = 0;   // Redraws in a row that did without the region layer
   ScaledCopies scaled;  // software renderers only
 };
 
@@ -70,7 +88,13 @@ int SdlRenderDevice::CreateTexture(int width, int height) {
 void SdlRenderDevice::UpdateTexture(int id, const std::uint8_t* rgba) {
   SDL_Texture* t = Find(id);
   if (!t) return;
-  SDL_UpdateTexture(t, nullptr, rgba, slots_[static_cast<std::size_t>(id - 1)].width * 4);
+  Slot& slot = slots_[static_cast<std::size_t>(id - 1)];
+  SDL_UpdateTexture(t, nullptr, rgba, slot.width * 4);
+  int h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, nullptr, &h);
+  const std::size_t texels = static_cast<std::size_t>(slot.width) * static_cast<std::size_t>(h);
+  slot.opaque = true;
+  for (std::size_t i = 0; i < texels && slot.opaque; ++i) slot.opaque = rgba[i * 4 + 3] == 255;
   scratch_->scaled.Forget(id);
 }
 
@@ -84,6 +108,8 @@ void SdlRenderDevice::DestroyTexture(int id) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
+  if (probing_ || capturing_) return;
+  if (!redrawing_) scratch_->scaled.NextFrame();  // a whole frame begins
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   if (clip_.empty()) {
     SDL_RenderClear(renderer_);
@@ -97,6 +123,14 @@ void SdlRenderDevice::Clear(Color c) {
 
 bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (rects.empty()) return true;
+  scratch_->scaled.NextFrame();
+  redrawing_ = true;
+  const bool drawn = RedrawRegions(rects, frame);
+  redrawing_ = false;
+  return drawn;
+}
+
+bool SdlRenderDevice::RedrawRegions(std::span<const ScreenRect> rects, const RedrawFrame& frame) {
   if (!software_) {
     // A GPU's scissor test leaves every pixel inside exactly as an unclipped draw makes it.
     for (const ScreenRect& r : rects) {
@@ -114,13 +148,21 @@ bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFram
     return true;
   }
   // SDL's software renderer samples a clipped, scaled copy at other texels than an unclipped
-  // one, so a region is drawn on a scratch layer, clipped only where clipping changes no pixel
-  // (see DrawTriangles), and copied over. It starts from a layer that holds the frame's
-  // unmoving draws (the backdrop above all), drawn again only when they change.
+  // one. Regions whose draws all clip exactly (see DrawsExactly) are drawn clipped where they
+  // show; otherwise a region is drawn on a scratch layer, clipped only where clipping changes
+  // no pixel, and copied over. Both start from a layer that holds the frame's unmoving draws
+  // (the backdrop above all), drawn again only when they change.
   const int w = width(), h = height();
-  if (!Layer(scratch_->region, w, h)) return false;
   const bool stable = frame.stable > 0;
-  if (stable) {
+  const std::size_t first = stable ? frame.stable : 0;
+  // A backdrop that covers the screen alone is its own layer.
+  QuadBlit backdrop;
+  const bool lone = stable && LoneBackdrop(frame, backdrop);
+  if (lone && scratch_->stableLayer) {
+    SDL_DestroyTexture(scratch_->stableLayer);
+    scratch_->stableLayer = nullptr;
+  }
+  if (stable && !lone) {
     const bool fresh = !scratch_->stableLayer || frame.stableChanged;
     if (!Layer(scratch_->stableLayer, w, h)) return false;
     if (fresh || !scratch_->stableDrawn) {
@@ -131,20 +173,56 @@ bool SdlRenderDevice::Redraw(std::span<const ScreenRect> rects, const RedrawFram
       scratch_->stableDrawn = true;
     }
   }
+  const bool direct = DrawsExactly(rects, frame, first);
+  if (direct) {
+    // The scratch layer is a whole screen: kept only while regions keep needing it.
+    if (scratch_->region && ++scratch_->regionIdle > kRegionIdleFrames) {
+      SDL_DestroyTexture(scratch_->region);
+      scratch_->region = nullptr;
+    }
+  } else {
+    scratch_->regionIdle = 0;
+    if (!Layer(scratch_->region, w, h)) return false;
+  }
   SDL_Texture* shown = SDL_GetRenderTarget(renderer_);
   for (const ScreenRect& r : rects) {
     const SDL_Rect sr{r.x, r.y, r.width, r.height};
-    if (SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
-    if (stable) SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
+    if (!direct && SDL_SetRenderTarget(renderer_, scratch_->region) != 0) return false;
+    if (lone) {
+      // The backdrop's texels copied plainly: opaque, they are what blending them gives.
+      const SDL_Rect from{backdrop.source.x + r.x - backdrop.to.x,
+                          backdrop.source.y + r.y - backdrop.to.y, r.width, r.height};
+      SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, backdrop.texture, &from, &sr);
+      SDL_SetTextureBlendMode(backdrop.texture, SDL_BLENDMODE_BLEND);
+    } else if (stable) {
+      SDL_RenderCopy(renderer_, scratch_->stableLayer, &sr, &sr);  // a plain copy
+    }
     clip_ = r;
-    frame.draw(&r, stable ? frame.stable : 0, frame.count);
+    direct_ = direct;
+    frame.draw(&r, first, frame.count);
+    direct_ = false;
     clip_ = {};
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
+    if (direct) continue;
     SDL_SetRenderTarget(renderer_, shown);
     SDL_RenderCopy(renderer_, scratch_->region, &sr, &sr);
   }
   return true;
+}
+
+bool SdlRenderDevice::DrawsExactly(std::span<const ScreenRect> rects, const RedrawFrame& frame,
+                                   std::size_t first) {
+  probing_ = true;
+  exact_ = true;
+  for (const ScreenRect& r : rects) {
+    clip_ = r;
+    frame.draw(&r, first, frame.count);
+  }
+  clip_ = {};
+  probing_ = false;
+  return exact_;
 }
 
 bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
@@ -161,57 +239,11 @@ bool SdlRenderDevice::Layer(SDL_Texture*& layer, int w, int h) {
   return true;
 }
 
-// Whether drawing `v` clipped to `clip` gives every pixel inside the colour of an unclipped
-// draw, on SDL's software renderer: true for plain colour and for triangles (both filled
-// pixel by pixel), and for a quad that lies inside the clip; false for a textured,
-// axis-aligned quad across its edge, which SDL copies as a scaled rectangle.
-static bool ClipsExactly(int texture, const Vertex* v, int n, const ScreenRect& clip) {
-  if (texture == 0) return true;
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  bool axisAligned = true;
-  for (int i = 0; i < n; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
-  for (int i = 0; i < n; ++i)
-    axisAligned &= (v[i].position.x == minX || v[i].position.x == maxX) &&
-                   (v[i].position.y == minY || v[i].position.y == maxY);
-  if (!axisAligned) return true;
-  const auto x0 = static_cast<float>(clip.x + 1), y0 = static_cast<float>(clip.y + 1);
-  const auto x1 = static_cast<float>(clip.x + clip.width - 1);
-  const auto y1 = static_cast<float>(clip.y + clip.height - 1);
-  return minX >= x0 && minY >= y0 && maxX <= x1 && maxY <= y1;
-}
-
-bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
-                               int indexCount) {
-  if (vertexCount != 4 || indexCount != 6) return false;
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
-  }
-  // An unrotated rectangle of one colour whose texture coordinates follow its axes.
-  const Vertex* lo = nullptr;  // the top-left corner
-  const Vertex* hi = nullptr;  // the bottom-right one
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = v[i].position;
-    if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
-    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g ||
-        v[i].color.b != v[0].color.b || v[i].color.a != v[0].color.a)
-      return false;
-    if (p.x == minX && p.y == minY) lo = &v[i];
-    if (p.x == maxX && p.y == maxY) hi = &v[i];
-  }
-  if (!lo || !hi || maxX - minX < 1 || maxY - minY < 1) return false;
-  for (int i = 0; i < 4; ++i)
-    if ((v[i].position.x == minX ? v[i].uv.x != lo->uv.x : v[i].uv.x != hi->uv.x) ||
-        (v[i].position.y == minY ? v[i].uv.y != lo->uv.y : v[i].uv.y != hi->uv.y))
-      return false;
+bool SdlRenderDevice::ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
+                                  int indexCount, QuadBlit& out) {
+  RectangleQuad q;
+  if (!AsRectangle(v, vertexCount, indexCount, q)) return false;
+  const Vertex *lo = q.lo, *hi = q.hi;
   int tw = 0, th = 0;
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   const float u0 = std::min(lo->uv.x, hi->uv.x), u1 = std::max(lo->uv.x, hi->uv.x);
@@ -222,40 +254,61 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
                       std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - sx),
                       std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - sy)};
   // Whole pixels, as SDL places a rectangle copy.
-  const SDL_Rect to{static_cast<int>(minX), static_cast<int>(minY), static_cast<int>(maxX - minX),
-                    static_cast<int>(maxY - minY)};
-  SDL_Texture* shown = t;
-  SDL_Rect source = from;
-  if (from.w != to.w || from.h != to.h) {
+  out.to = {static_cast<int>(q.minX), static_cast<int>(q.minY), static_cast<int>(q.maxX - q.minX),
+            static_cast<int>(q.maxY - q.minY)};
+  const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
+                    ToByte(v[0].color.a)};
+  out.flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
+             (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
+  out.opaque = c.a == 255 && slots_[static_cast<std::size_t>(id - 1)].opaque;
+  out.texture = nullptr;
+  if (c.a == 0) return true;  // it would leave every pixel as it is
+  out.texture = t;
+  out.source = from;
+  if (from.w != out.to.w || from.h != out.to.h || (c.r & c.g & c.b & c.a) != 255) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    scratch_->scaled.SetBudget(3L * ow * oh);
-    shown = scratch_->scaled.Get(renderer_, t, id, from, to.w, to.h, SDL_PIXELFORMAT_RGBA32);
-    if (!shown) return false;
-    source = {0, 0, to.w, to.h};
+    scratch_->scaled.SetBudget(2L * ow * oh);
+    out.texture = scratch_->scaled.Get(renderer_, t, {id, from, out.to.w, out.to.h, c},
+                                       CopyFormat(layerFormat_));
+    if (!out.texture) return false;
+    out.source = {0, 0, out.to.w, out.to.h};
   }
+  return true;
+}
+
+bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount,
+                               int indexCount) {
+  QuadBlit b;
+  if (!ResolveQuad(id, t, v, vertexCount, indexCount, b)) return false;
+  if (!b.texture) return true;
   // An unscaled copy lands on the same pixels clipped or not.
   if (!clip_.empty() && !clipped_) {
     const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
     SDL_RenderSetClipRect(renderer_, &r);
     clipped_ = true;
   }
-  const SDL_Color c{ToByte(v[0].color.r), ToByte(v[0].color.g), ToByte(v[0].color.b),
-                    ToByte(v[0].color.a)};
-  SDL_SetTextureBlendMode(shown, ToSdl(blend_));
-  SDL_SetTextureColorMod(shown, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(shown, c.a);
-  const int flip = (lo->uv.x > hi->uv.x ? SDL_FLIP_HORIZONTAL : 0) |
-                   (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
-  if (flip)
-    SDL_RenderCopyEx(renderer_, shown, &source, &to, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureBlendMode(b.texture, ToSdl(blend_));
+  if (b.flip)
+    SDL_RenderCopyEx(renderer_, b.texture, &b.source, &b.to, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(b.flip));
   else
-    SDL_RenderCopy(renderer_, shown, &source, &to);
-  SDL_SetTextureColorMod(shown, 255, 255, 255);
-  SDL_SetTextureAlphaMod(shown, 255);
-  if (shown == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, b.texture, &b.source, &b.to);
+  if (b.texture == t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+bool SdlRenderDevice::LoneBackdrop(const RedrawFrame& frame, QuadBlit& backdrop) {
+  capturing_ = true;
+  captured_ = 0;
+  capture_ = {};
+  frame.draw(nullptr, 0, frame.stable);
+  capturing_ = false;
+  const int w = width(), h = height();
+  const SDL_Rect& to = capture_.to;
+  backdrop = capture_;
+  return captured_ == 1 && capture_.texture && capture_.opaque && !capture_.flip && to.x <= 0 &&
+         to.y <= 0 && to.x + to.w >= w && to.y + to.h >= h;
 }
 
 void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int vertexCount,
@@ -270,11 +323,24 @@ void SdlRenderDevice::DrawTriangles(int texture, const Vertex* vertices, int ver
         {v.uv.x, v.uv.y}};
   }
   SDL_Texture* t = Find(texture);
+  if (capturing_) {
+    // A backdrop is one opaque rectangle drawn with normal blending.
+    if (++captured_ == 1 && !(t && blend_ == BlendMode::Alpha &&
+                              ResolveQuad(texture, t, vertices, vertexCount, indexCount, capture_)))
+      capture_ = {};
+    return;
+  }
+  if (probing_) {
+    RectangleQuad q;
+    exact_ = exact_ && (!t || AsRectangle(vertices, vertexCount, indexCount, q) ||
+                        ClipsExactly(true, vertices, indices, indexCount, clip_));
+    return;
+  }
   if (software_ && t && CopyQuad(texture, t, vertices, vertexCount, indexCount)) return;
   if (software_ && !clip_.empty()) {
     // Inside a software Redraw: clipped where that changes no pixel, else drawn whole on the
     // scratch layer (only the region is copied from it).
-    const bool clip = ClipsExactly(t ? texture : 0, vertices, vertexCount, clip_);
+    const bool clip = direct_ || ClipsExactly(t != nullptr, vertices, indices, indexCount, clip_);
     if (clip != clipped_) {
       const SDL_Rect r{clip_.x, clip_.y, clip_.width, clip_.height};
       SDL_RenderSetClipRect(renderer_, clip ? &r : nullptr);
@@ -299,6 +365,10 @@ int SdlRenderDevice::height() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
+}
+
+long SdlRenderDevice::copiedPixels() const {
+  return scratch_->scaled.pixels();
 }
 
 int SdlRenderDevice::textureCount() const {

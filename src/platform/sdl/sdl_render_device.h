@@ -2,14 +2,13 @@
 // surface. Triangles go through SDL_RenderGeometry with per-vertex colour.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/render_device.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace sprout {
 
@@ -38,6 +37,8 @@ class SdlRenderDevice : public RenderDevice {
   int height() const override;
   // Number of live textures (tests).
   int textureCount() const;
+  // Pixels held in drawn copies of textures (tests).
+  long copiedPixels() const;
 
   SDL_Renderer* renderer() const { return renderer_; }
 
@@ -45,7 +46,21 @@ class SdlRenderDevice : public RenderDevice {
   struct Slot {
     SDL_Texture* texture = nullptr;
     int width = 0;
+    bool opaque = false;  // every texel has full alpha
   };
+  // How an unrotated, one-coloured textured quad is drawn: a rectangle of `texture` copied.
+  struct QuadBlit {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    SDL_Rect source{}, to{};
+    int flip = 0;         // SDL_RendererFlip
+    bool opaque = false;  // every pixel it covers it covers fully
+  };
+  // The blit for a quad (making its drawn copy if it needs one); false when it is not one.
+  bool ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount,
+                   QuadBlit& out);
+  // Whether the frame's unmoving draws are one opaque quad that covers the screen; `backdrop`
+  // is then how it is drawn.
+  bool LoneBackdrop(const RedrawFrame& frame, QuadBlit& backdrop);
   SDL_Texture* Find(int id) const;
 
   SDL_Renderer* renderer_;
@@ -57,12 +72,23 @@ class SdlRenderDevice : public RenderDevice {
   // Draws an unrotated, one-coloured textured quad as a copy of a rectangle of texels, scaled
   // once (see sdl_scaled_copies.h); false when the quad is not one.
   bool CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount);
+  bool RedrawRegions(std::span<const ScreenRect> rects, const RedrawFrame& frame);
+  // Whether every draw of `frame` from `first` that touches the regions gives, clipped to
+  // them, the pixels of an unclipped draw there; found by replaying them without drawing.
+  bool DrawsExactly(std::span<const ScreenRect> rects, const RedrawFrame& frame, std::size_t first);
   // Makes `layer` a w × h target texture (anew when its size differs); false when it cannot.
   bool Layer(SDL_Texture*& layer, int w, int h);
 
-  ScreenRect clip_;        // empty: none
-  bool clipped_ = false;   // SDL's clip rectangle is set to clip_
-  bool software_ = false;  // SDL's software renderer
+  ScreenRect clip_;         // empty: none
+  bool clipped_ = false;    // SDL's clip rectangle is set to clip_
+  bool software_ = false;   // SDL's software renderer
+  bool redrawing_ = false;  // inside Redraw
+  bool direct_ = false;     // ... drawing a region clipped where it shows
+  bool probing_ = false;    // ... replaying draws only to judge them (see DrawsExactly)
+  bool exact_ = true;       // what the replay found
+  bool capturing_ = false;  // ... replaying the unmoving draws (see LoneBackdrop)
+  int captured_ = 0;        // draws seen then
+  QuadBlit capture_;        // the first of them
   std::uint32_t layerFormat_;
 };
 
