@@ -224,6 +224,11 @@ std::shared_ptr<Texture> GlyphTexture(std::string_view text, Font font, int pixe
   return texture;
 }
 
+std::shared_ptr<Texture> MakeGlyphTexture(std::string_view text, Font font, int pixelHeight) {
+  if (text.empty() || pixelHeight <= 0) return nullptr;
+  return Render(std::string(text), font, pixelHeight);
+}
+
 std::shared_ptr<Sprite> GlyphSprite(std::string_view text, Font font, int pixelHeight,
                                     float pixelsPerUnit) {
   auto texture = GlyphTexture(text, font, pixelHeight);
