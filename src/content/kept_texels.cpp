@@ -67,7 +67,7 @@ std::shared_ptr<Texture> ReadKeptTexels(const std::filesystem::path& file, int w
   std::ifstream in(file, std::ios::binary);
   std::int32_t size[2];
   if (!in || !ReadHeader(in, size) || size[0] != w || size[1] != h) return nullptr;
-  auto t = Texture::Create(w, h);
+  auto t = Texture::ForOverwrite(w, h);
   const auto bytes = static_cast<std::streamsize>(w) * h * 4;
   if (!in.read(reinterpret_cast<char*>(t->rgba()), bytes)) return nullptr;
   // Its time is its last use: the folder drops the files unused the longest.
