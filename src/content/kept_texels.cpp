@@ -76,18 +76,16 @@ std::shared_ptr<Texture> ReadKeptTexels(const std::filesystem::path& file, int w
   return t;
 }
 
-bool KeepTexels(const std::filesystem::path& file, const Texture& t, std::uintmax_t bound) {
+bool KeepFile(const std::filesystem::path& file, std::span<const std::span<const char>> parts,
+              std::uintmax_t bound) {
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
   // Written aside and renamed: another start never reads half a file.
   const std::filesystem::path part = file.string() + ".new";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    const std::int32_t size[2] = {t.width(), t.height()};
-    out.write(kMagic, 4);
-    out.write(reinterpret_cast<const char*>(size), sizeof size);
-    out.write(reinterpret_cast<const char*>(t.rgba()),
-              static_cast<std::streamsize>(t.width()) * t.height() * 4);
+    for (std::span<const char> bytes : parts)
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
       out.close();
       std::filesystem::remove(part, ec);
@@ -98,6 +96,15 @@ bool KeepTexels(const std::filesystem::path& file, const Texture& t, std::uintma
   if (ec) std::filesystem::remove(part, ec);
   Trim(file.parent_path(), bound);
   return true;
+}
+
+bool KeepTexels(const std::filesystem::path& file, const Texture& t, std::uintmax_t bound) {
+  const std::int32_t size[2] = {t.width(), t.height()};
+  const std::span<const char> parts[] = {{kMagic, 4},
+                                         {reinterpret_cast<const char*>(size), sizeof size},
+                                         {reinterpret_cast<const char*>(t.rgba()),
+                                          static_cast<std::size_t>(t.width()) * t.height() * 4}};
+  return KeepFile(file, parts, bound);
 }
 
 }  // namespace sprout

@@ -1,12 +1,13 @@
-// Texels kept in a file of the cache folder (cache_folder.h), so that what took long to make is
-// read back by a later start: a short header (a mark and the size) and the raw RGBA bytes, top
-// row first. Safe on worker threads.
+// Texels (and other things made at length) kept in a file of the cache folder (cache_folder.h), so
+// that what took long to make is read back by a later start: a short header (a mark and the size)
+// and the raw RGBA bytes, top row first. Safe on worker threads.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/texture.h"
@@ -26,5 +27,9 @@ std::shared_ptr<Texture> ReadKeptTexels(const std::filesystem::path& file, int w
 // that folder used least recently until it holds at most `bound` bytes. False when it cannot
 // be written.
 bool KeepTexels(const std::filesystem::path& file, const Texture& texture, std::uintmax_t bound);
+// Writes `parts` one after the other into `file` (written aside, then renamed into place) and
+// trims its folder as KeepTexels does; false when it cannot be written.
+bool KeepFile(const std::filesystem::path& file, std::span<const std::span<const char>> parts,
+              std::uintmax_t bound);
 
 }  // namespace sprout
