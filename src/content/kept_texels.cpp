@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -19,9 +21,10 @@ bool ReadHeader(std::ifstream& in, std::int32_t (&size)[2]) {
          in.read(reinterpret_cast<char*>(size), sizeof size) && size[0] > 0 && size[1] > 0;
 }
 
-// Removes the files used least recently until the folder holds at most `bound` bytes. Several
-// workers may trim at once: a file another one removed first is simply gone.
-void Trim(const std::filesystem::path& folder, std::uintmax_t bound) {
+// Removes the files used least recently until the folder holds at most `bound` bytes, and
+// returns the bytes it then holds. Several workers may trim at once: a file another one removed
+// first is simply gone.
+std::uintmax_t Trim(const std::filesystem::path& folder, std::uintmax_t bound) {
   struct Entry {
     std::filesystem::file_time_type used;
     std::uintmax_t size;
@@ -39,13 +42,30 @@ void Trim(const std::filesystem::path& folder, std::uintmax_t bound) {
     entries.push_back({used, size, it->path()});
     total += size;
   }
-  if (total <= bound) return;
+  if (total <= bound) return total;
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.used < b.used; });
   for (const Entry& e : entries) {
     if (total <= bound) break;
     if (std::filesystem::remove(e.path, ec)) total -= e.size;
   }
+  return total;
+}
+
+// What each folder is believed to hold, so that a start that keeps many files reads the folder
+// once rather than after every file. The belief only errs high within the process (a file
+// written again, files removed from outside), and a folder believed over its bound is read
+// again before anything is removed.
+void Trimmed(const std::filesystem::path& folder, std::uintmax_t written, std::uintmax_t bound) {
+  static std::mutex mutex;
+  static auto* held = new std::map<std::filesystem::path, std::uintmax_t>;
+  std::lock_guard lock(mutex);
+  auto it = held->find(folder);
+  if (it != held->end() && it->second + written <= bound) {
+    it->second += written;
+    return;
+  }
+  (*held)[folder] = Trim(folder, bound);
 }
 
 }  // namespace
@@ -94,7 +114,9 @@ bool KeepFile(const std::filesystem::path& file, std::span<const std::span<const
   }
   std::filesystem::rename(part, file, ec);
   if (ec) std::filesystem::remove(part, ec);
-  Trim(file.parent_path(), bound);
+  std::uintmax_t written = 0;
+  for (std::span<const char> bytes : parts) written += bytes.size();
+  Trimmed(file.parent_path(), written, bound);
   return true;
 }
 
