@@ -19,6 +19,7 @@
 #include "content/art_work.h"
 #include "content/asset_paths.h"
 #include "content/image_ops.h"
+#include "content/kept_texels.h"
 #include "platform/cache_folder.h"
 #include "platform/decoder.h"
 #include "platform/log.h"
@@ -144,96 +145,16 @@ bool FitsExactly(const RootTag& root, int width, int height) {
 }
 
 // --- The cache folder ------------------------------------------------------------------------
-// A drawing made once is kept as raw texels under the cache folder, named by its file name,
-// size and the hash of its text, so an edited drawing is made afresh.
-
-constexpr char kMagic[4] = {'S', 'A', 'R', '1'};
-
-std::uint64_t Hash(const std::string& text) {
-  std::uint64_t h = 1469598103934665603ull;
-  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
-  return h;
-}
+// A drawing made once is kept as raw texels under the cache folder (kept_texels.h), named by
+// its file name, size and the hash of its text, so an edited drawing is made afresh.
 
 std::filesystem::path Kept(const std::string& path, const std::string& text, int w, int h) {
   const std::filesystem::path folder = CacheFolder();
   if (folder.empty()) return {};
   char name[96];
   std::snprintf(name, sizeof name, "-%dx%d-%016llx.texels", w, h,
-                static_cast<unsigned long long>(Hash(text)));
+                static_cast<unsigned long long>(TextHash(text)));
   return folder / "art" / (std::filesystem::path(path).stem().string() + name);
-}
-
-std::shared_ptr<Texture> ReadKept(const std::filesystem::path& file, int w, int h) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return nullptr;
-  char magic[4];
-  std::int32_t size[2];
-  if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 ||
-      !in.read(reinterpret_cast<char*>(size), sizeof size) || size[0] != w || size[1] != h)
-    return nullptr;
-  auto t = Texture::Create(w, h);
-  const auto bytes = static_cast<std::streamsize>(w) * h * 4;
-  if (!in.read(reinterpret_cast<char*>(t->rgba()), bytes)) return nullptr;
-  // Its time is its last use: the cache folder drops the drawings unused the longest.
-  std::error_code ec;
-  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-  return t;
-}
-
-// Removes the drawings used least recently until the folder holds at most the bound. Several
-// workers may trim at once: a file another one removed first is simply gone.
-void Trim(const std::filesystem::path& folder) {
-  struct Entry {
-    std::filesystem::file_time_type used;
-    std::uintmax_t size;
-    std::filesystem::path path;
-  };
-  std::vector<Entry> entries;
-  std::uintmax_t total = 0;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-       it.increment(ec)) {
-    std::error_code e;
-    const std::uintmax_t size = it->file_size(e);
-    const auto used = it->last_write_time(e);
-    if (e) continue;
-    entries.push_back({used, size, it->path()});
-    total += size;
-  }
-  const std::uintmax_t bound = cacheBound.load();
-  if (total <= bound) return;
-  std::sort(entries.begin(), entries.end(),
-            [](const Entry& a, const Entry& b) { return a.used < b.used; });
-  for (const Entry& e : entries) {
-    if (total <= bound) break;
-    if (std::filesystem::remove(e.path, ec)) total -= e.size;
-  }
-}
-
-// Keeps the drawing in the cache folder; a reason when it cannot.
-std::string Keep(const std::filesystem::path& file, const Texture& t) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  // Written aside and renamed: another start never reads half a file.
-  const std::filesystem::path part = file.string() + ".new";
-  {
-    std::ofstream out(part, std::ios::binary | std::ios::trunc);
-    const std::int32_t size[2] = {t.width(), t.height()};
-    out.write(kMagic, 4);
-    out.write(reinterpret_cast<const char*>(size), sizeof size);
-    out.write(reinterpret_cast<const char*>(t.rgba()),
-              static_cast<std::streamsize>(t.width()) * t.height() * 4);
-    if (!out) {
-      out.close();
-      std::filesystem::remove(part, ec);
-      return "art: cannot keep drawings in " + file.parent_path().string();
-    }
-  }
-  std::filesystem::rename(part, file, ec);
-  if (ec) std::filesystem::remove(part, ec);
-  Trim(file.parent_path());
-  return {};
 }
 
 std::shared_ptr<Texture> Decode(Decoder* decoder, const std::string& path, const std::string& text,
@@ -257,7 +178,7 @@ struct Drawing {
 MadeTexels Make(const Drawing& d, Decoder* decoder) {
   MadeTexels made;
   if (!d.kept.empty())
-    if ((made.texture = ReadKept(d.kept, d.width, d.height))) return made;
+    if ((made.texture = ReadKeptTexels(d.kept, d.width, d.height))) return made;
   auto& t = made.texture;
   t = FitsExactly(d.root, d.width, d.height)
           ? Decode(decoder, d.path, d.text, d.width, d.height, made.error)
@@ -266,8 +187,10 @@ MadeTexels Make(const Drawing& d, Decoder* decoder) {
   if (t && (t->width() != d.width || t->height() != d.height))
     t = ResizeArea(*t, d.width, d.height);
   if (t && !d.kept.empty()) {
-    made.error = Keep(d.kept, *t);
-    if (!made.error.empty()) made.errorKey = "art:cache";
+    if (!KeepTexels(d.kept, *t, cacheBound.load())) {
+      made.error = "art: cannot keep drawings in " + d.kept.parent_path().string();
+      made.errorKey = "art:cache";
+    }
   }
   return made;
 }

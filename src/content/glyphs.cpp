@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <tuple>
@@ -11,6 +13,8 @@
 #include "content/fallback_pictures.h"
 #include "content/font_lookup.h"
 #include "content/image_ops.h"
+#include "content/kept_texels.h"
+#include "platform/cache_folder.h"
 #include "platform/decoder.h"
 #include "platform/log.h"
 
@@ -33,6 +37,7 @@ struct FontSlot {
   const char* without = "";   // what the game does when no face serves, for the log
   std::string override;
   std::unique_ptr<FontFace> handle;
+  std::string path;  // the file the handle reads
   int size = 0;
   bool opened = false;  // an attempt was made (handle may still be null)
 };
@@ -118,6 +123,7 @@ FontFace* Open(Font font, int size) {
     std::string error = "no font decoder is installed";
     const int first = font == Font::kEmoji ? kEmojiStrike : size;
     if (decoder && !path.empty()) slot.handle = decoder->OpenFont(path, first, error);
+    slot.path = path;
     if (!slot.handle && !path.empty()) {
       Log::Once("glyphs:open:" + path, "glyphs: cannot open font " + path + ": " + error);
       return nullptr;
@@ -149,11 +155,52 @@ FontFace* Open(Font font, int size) {
   return slot.handle.get();
 }
 
+// Raised whenever pictures come out differently for the same font, text and size, so that the
+// pictures kept by an older version are made afresh.
+constexpr int kPictureVersion = 1;
+// The bound of the pictures kept in the cache folder, in bytes: a few hundred pictures.
+constexpr std::uintmax_t kPictureCacheBound = 16u << 20;
+
+// The file in the cache folder that keeps the picture `text` at `pixelHeight` drawn by the
+// font file `font`; a changed font file (its size or time) names another. Empty without a
+// cache folder.
+std::filesystem::path KeptPicture(const std::string& font, const std::string& text,
+                                  int pixelHeight) {
+  const std::filesystem::path folder = CacheFolder();
+  if (folder.empty() || font.empty()) return {};
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(font, ec);
+  const auto time = std::filesystem::last_write_time(font, ec);
+  if (ec) return {};
+  const std::string key = font + '\n' + std::to_string(bytes) + '\n' +
+                          std::to_string(time.time_since_epoch().count()) + '\n' + text + '\n' +
+                          std::to_string(pixelHeight) + '\n' + std::to_string(kPictureVersion);
+  char name[40];
+  std::snprintf(name, sizeof name, "%016llx.texels",
+                static_cast<unsigned long long>(TextHash(key)));
+  return folder / "pictures" / name;
+}
+
+std::shared_ptr<Texture> ReadPicture(const std::filesystem::path& kept, const std::string& text) {
+  if (kept.empty()) return nullptr;
+  const auto size = KeptTexelsSize(kept);
+  auto t = size ? ReadKeptTexels(kept, size->first, size->second) : nullptr;
+  if (t) t->name = text;
+  return t;
+}
+
 std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHeight) {
   FontFace* f = Open(font, pixelHeight);
   if (!f && font == Font::kEmoji)
     return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
   if (!f) return nullptr;
+  // A picture takes long to make (a coloured bitmap decoded and scaled): it is kept in the cache
+  // folder, and a later start reads it back.
+  std::filesystem::path kept;
+  if (font == Font::kEmoji) {
+    kept = KeptPicture(Slot(font).path, text, pixelHeight);
+    if (auto t = ReadPicture(kept, text)) return t;
+  }
   std::string error;
   auto full = f->Render(text, error);
   if (!full) {
@@ -171,9 +218,13 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
   const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(ink->height) * scale)));
   const int margin = GlyphMargin(pixelHeight);
   return Texture::Later(
-      w + 2 * margin, h + 2 * margin, MakeOnWorker([trimmed, w, h, margin] {
+      w + 2 * margin, h + 2 * margin, MakeOnWorker([trimmed, w, h, margin, kept] {
         MadeTexels made;
         made.texture = Crop(*ResizeArea(*trimmed, w, h), PixelRect{0, 0, w, h}, margin);
+        if (!kept.empty() && !KeepTexels(kept, *made.texture, kPictureCacheBound)) {
+          made.error = "glyphs: cannot keep pictures in " + kept.parent_path().string();
+          made.errorKey = "glyphs:cache";
+        }
         return made;
       }),
       full->name);
@@ -189,6 +240,7 @@ std::string FontPath(Font font) {
 void OverrideFontFile(Font font, std::string path) {
   FontSlot& slot = Slot(font);
   slot.handle.reset();
+  slot.path.clear();
   slot.opened = false;
   slot.size = 0;
   slot.override = std::move(path);
@@ -222,6 +274,11 @@ std::shared_ptr<Texture> GlyphTexture(std::string_view text, Font font, int pixe
   auto texture = Render(std::get<0>(key), font, pixelHeight);
   cache.emplace(std::move(key), texture);
   return texture;
+}
+
+std::shared_ptr<Texture> MakeGlyphTexture(std::string_view text, Font font, int pixelHeight) {
+  if (text.empty() || pixelHeight <= 0) return nullptr;
+  return Render(std::string(text), font, pixelHeight);
 }
 
 std::shared_ptr<Sprite> GlyphSprite(std::string_view text, Font font, int pixelHeight,

@@ -41,6 +41,8 @@ std::optional<GlyphBox> GlyphBoxAt(Font font, char32_t glyph, int pixelHeight);
 // `text` (UTF-8) at a font size of `pixelHeight` pixels, trimmed to its ink plus a small clear
 // margin. Null when the font is missing (logged once) or the text has no ink.
 std::shared_ptr<Texture> GlyphTexture(std::string_view text, Font font, int pixelHeight);
+// The same glyph made afresh and not kept, for a caller that keeps what it makes from it.
+std::shared_ptr<Texture> MakeGlyphTexture(std::string_view text, Font font, int pixelHeight);
 // The same as a sprite pivoted at its centre, `pixelsPerUnit` texels to a world unit.
 std::shared_ptr<Sprite> GlyphSprite(std::string_view text, Font font, int pixelHeight,
                                     float pixelsPerUnit);

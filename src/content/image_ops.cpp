@@ -32,19 +32,26 @@ std::optional<PixelRect> InkBounds(const Texture& texture, float alpha) {
 std::shared_ptr<Texture> Crop(const Texture& texture, PixelRect rect, int margin) {
   margin = std::max(margin, 0);
   const int outW = rect.width + 2 * margin, outH = rect.height + 2 * margin;
-  auto out = Texture::Create(outW, outH, Color::Clear(), texture.name);
+  auto out = Texture::ForOverwrite(outW, outH, texture.name);
   const int srcW = texture.width(), srcH = texture.height();
+  // The part of each row that lies inside the source, in source columns; the rest is clear.
+  const int sx0 = std::clamp(rect.x - margin, 0, srcW);
+  const int sx1 = std::clamp(rect.x - margin + outW, sx0, srcW);
+  const int dx0 = sx0 - (rect.x - margin);
+  const auto rowBytes = static_cast<std::size_t>(outW) * 4;
   for (int y = 0; y < outH; ++y) {
+    std::uint8_t* row = out->rgba() + static_cast<std::ptrdiff_t>(y) * outW * 4;
     const int sy = rect.y - margin + y;
-    if (sy < 0 || sy >= srcH) continue;
-    // Copy the part of the row that lies inside the source.
-    const int sx0 = std::max(rect.x - margin, 0);
-    const int sx1 = std::min(rect.x - margin + outW, srcW);
-    if (sx1 <= sx0) continue;
-    const int dx0 = sx0 - (rect.x - margin);
-    std::memcpy(out->rgba() + (static_cast<std::ptrdiff_t>(y) * outW + dx0) * 4,
-                texture.rgba() + (static_cast<std::ptrdiff_t>(sy) * srcW + sx0) * 4,
-                static_cast<std::size_t>(sx1 - sx0) * 4);
+    if (sy < 0 || sy >= srcH || sx1 <= sx0) {
+      std::memset(row, 0, rowBytes);
+      continue;
+    }
+    const auto left = static_cast<std::size_t>(dx0) * 4;
+    const auto inside = static_cast<std::size_t>(sx1 - sx0) * 4;
+    std::memset(row, 0, left);
+    std::memcpy(row + left, texture.rgba() + (static_cast<std::ptrdiff_t>(sy) * srcW + sx0) * 4,
+                inside);
+    std::memset(row + left + inside, 0, rowBytes - left - inside);
   }
   return out;
 }
@@ -76,9 +83,10 @@ std::vector<Span> Spans(int source, int out) {
 std::shared_ptr<Texture> ResizeArea(const Texture& texture, int width, int height) {
   width = std::max(width, 1);
   height = std::max(height, 1);
-  auto out = Texture::Create(width, height, Color::Clear(), texture.name);
   const int srcW = texture.width(), srcH = texture.height();
-  if (srcW == 0 || srcH == 0) return out;
+  if (srcW == 0 || srcH == 0) return Texture::Create(width, height, Color::Clear(), texture.name);
+  // Every texel is written below.
+  auto out = Texture::ForOverwrite(width, height, texture.name);
   float level[256];
   for (int b = 0; b < 256; ++b) level[b] = FromByte(static_cast<std::uint8_t>(b));
   const std::vector<Span> columns = Spans(srcW, width), rows = Spans(srcH, height);
@@ -109,6 +117,8 @@ std::shared_ptr<Texture> ResizeArea(const Texture& texture, int width, int heigh
         d[0] = ToByte(r / a);
         d[1] = ToByte(g / a);
         d[2] = ToByte(b / a);
+      } else {
+        d[0] = d[1] = d[2] = 0;
       }
       d[3] = area > 0 ? ToByte(a / area) : 0;
       d += 4;

@@ -21,32 +21,57 @@ bool IsUpper(char c) {
   return c >= 'A' && c <= 'Z';
 }
 
+// The written form's texels, rendered when they are first used: a scene holds every letter of
+// the catalogue but shows only a few of them at a time.
+class WrittenTexels final : public Texture::Pending {
+ public:
+  WrittenTexels(std::string text, int size, PixelRect rect)
+      : text_(std::move(text)), size_(size), rect_(rect) {}
+
+  std::shared_ptr<Texture> Take() override {
+    auto ink = MakeGlyphTexture(text_, Font::kRegular, size_);
+    if (!ink) return nullptr;
+    // The ink keeps its place on the baseline: rows are counted from the top, so the written
+    // texture's bottom row is the ink texture's.
+    PixelRect rect = rect_;
+    rect.y = ink->height() - rect.height;
+    return Crop(*ink, rect, 0);
+  }
+
+ private:
+  std::string text_;
+  int size_;
+  PixelRect rect_;  // x and size; y follows from the rendered ink
+};
+
 LetterSprites Make(char letter, float pixelsPerUnit) {
   // One font size for both cases, fixed by the cap height, so that the cases match.
   const int size = PixelHeightForInk(Font::kRegular, U'H', kCatalogueCapHeight * pixelsPerUnit);
   if (size <= 0) return {};
   const std::string text(1, letter);
-  auto ink = GlyphTexture(text, Font::kRegular, size);
   const auto box = GlyphBoxAt(Font::kRegular, static_cast<char32_t>(letter), size);
   const auto reference = GlyphBoxAt(Font::kRegular, IsUpper(letter) ? U'H' : U'x', size);
-  if (!ink || !box || !reference) return {};
+  if (!box || !reference || box->maxX <= box->minX || box->maxY <= box->minY) return {};
 
-  // Glyph space: the pen's origin on the baseline, y up. The ink texture starts `m` texels left
+  // Glyph space: the pen's origin on the baseline, y up. The font's box of the ink fixes the
+  // layout, so nothing is rendered yet; the ink texture (GlyphTexture) starts `m` texels left
   // of and below the ink.
   const int m = GlyphMargin(size);
+  const int inkWidth = box->maxX - box->minX + 2 * m;
   const int left = std::min(0, box->minX - m);
-  const int right = std::max(box->advance, box->minX - m + ink->width());
-  const int width = right - left, height = ink->height();
+  const int right = std::max(box->advance, box->minX - m + inkWidth);
+  const int width = right - left, height = box->maxY - box->minY + 2 * m;
   const int inkX = box->minX - m - left;  // where the ink texture sits in the written one
-  auto texture = Crop(*ink, PixelRect{-inkX, 0, width, height}, 0);
-  texture->name = text;
+  auto texture = Texture::Later(
+      width, height,
+      std::make_unique<WrittenTexels>(text, size, PixelRect{-inkX, 0, width, height}), text);
 
   const float baseline = static_cast<float>(m - box->minY);
   const float middle = baseline + static_cast<float>(reference->maxY) * 0.5f;
   LetterSprites out;
   out.written = Sprite::Create(texture, {0.5f, middle / static_cast<float>(height)}, pixelsPerUnit);
   out.written->name = text;
-  const Rect inkRect{static_cast<float>(inkX), 0, static_cast<float>(ink->width()),
+  const Rect inkRect{static_cast<float>(inkX), 0, static_cast<float>(inkWidth),
                      static_cast<float>(height)};
   const float largest = LargestLetterInk(Font::kRegular, IsUpper(letter), size);
   const float tileDensity = largest > 0 ? largest / kCatalogueTileInk : pixelsPerUnit;

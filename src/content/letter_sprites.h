@@ -32,7 +32,9 @@ struct LetterSprites {
 };
 
 // Both forms of `letter` (an ASCII letter; its case is kept) at `pixelsPerUnit` texels a world
-// unit; null sprites when the font is missing. Made once per letter and density, then shared.
+// unit; null sprites when the font is missing. Made once per letter and density, then shared;
+// the glyph is rendered at the first use of the texels (texture.h), laid out before from the
+// font's box of its ink.
 LetterSprites MakeLetterSprites(char letter, float pixelsPerUnit);
 // The largest width or height of the ink of the ASCII letters of one case (`upper`) in `font`
 // at a font size of `pixelHeight`, in pixels; 0 without the font.

@@ -56,7 +56,7 @@ DistanceField Measure(const std::vector<std::vector<Vec2>>& lines, int w, int h)
 
 std::shared_ptr<Sprite> Make(std::vector<Color>& texels, int w, int h, Vec2 pivot, float ppu,
                              const std::string& name) {
-  auto t = Texture::Create(w, h, Color::Clear(), name);
+  auto t = Texture::ForOverwrite(w, h, name);
   t->SetPixels(texels);
   return Sprite::Create(t, pivot, ppu);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/kept_sounds.h"
 #include "platform/math.h"
 
 namespace sprout {
@@ -156,8 +157,15 @@ std::shared_ptr<AudioClip> LoopedMix::Clip(std::string name, float peak) {
 
 std::shared_ptr<AudioClip> Synthesize(std::string name, std::span<const Tone> tones, float peak,
                                       int rate) {
+  // A mix takes long next to reading it back: it is kept in the cache folder for later starts
+  // (or made again by them when it cannot be: nothing is logged, as sounds are also made on the
+  // thread that prepares the menu).
+  const std::filesystem::path kept = KeptSound(tones, peak, rate);
+  if (auto samples = ReadKeptSound(kept, rate))
+    return AudioClip::FromSamples(std::move(name), rate, 1, std::move(*samples));
   std::vector<float> samples = MixTones(tones, rate);
   NormalizePeak(samples, peak);
+  KeepSound(kept, samples, rate);
   return AudioClip::FromSamples(std::move(name), rate, 1, std::move(samples));
 }
 

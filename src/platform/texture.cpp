@@ -39,7 +39,10 @@ Texture::Texture(int width, int height, Color fill, std::string n)
       texels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
   std::uint8_t px[4];
   WriteAt(px, fill);
-  if (px[0] | px[1] | px[2] | px[3]) Fill(fill);  // they start clear
+  if (px[0] | px[1] | px[2] | px[3])
+    Fill(fill);
+  else
+    std::fill(texels_.begin(), texels_.end(), std::uint8_t{0});
 }
 
 Texture::Texture(Unmade, int width, int height, std::string n)
@@ -55,6 +58,12 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill, std::string name) {
   return std::make_shared<Texture>(width, height, fill, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::ForOverwrite(int width, int height, std::string name) {
+  std::shared_ptr<Texture> t(new Texture(Unmade{}, width, height, std::move(name)));
+  t->texels_.resize(static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_) * 4);
+  return t;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {

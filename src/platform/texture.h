@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/asset.h"
@@ -28,6 +29,9 @@ class Texture : public Asset {
   // A texture of one colour.
   static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear(),
                                          std::string name = {});
+  // A texture whose texels are left as they come (not cleared), for a maker that writes every
+  // one of them at once: clearing first would be a wasted pass over the memory.
+  static std::shared_ptr<Texture> ForOverwrite(int width, int height, std::string name = {});
   // An image file (PNG, SVG at its natural size, ...) read by the installed decoder
   // (decoder.h); null, logged, on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
@@ -83,6 +87,25 @@ class Texture : public Asset {
   friend struct TextureCache;
   struct Unmade {};
   Texture(Unmade, int width, int height, std::string name);
+  // Bytes that a resize leaves as they are, so that a texture written whole is not cleared first.
+  template <typename T>
+  struct Uncleared : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = Uncleared<U>;
+    };
+    Uncleared() = default;
+    template <typename U>
+    Uncleared(const Uncleared<U>&) {}
+    template <typename U>
+    void construct(U* p) {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+  };
   std::size_t Offset(int x, int y) const;  // byte offset of pixel (x, y)
   // Takes the texels being made, once.
   void Settle() const {
@@ -95,7 +118,7 @@ class Texture : public Asset {
   std::uint64_t version_ = 1;
   mutable bool uploaded_ = false;  // set by TextureCache, which alone keeps uploads
   mutable std::unique_ptr<Pending> pending_;
-  mutable std::vector<std::uint8_t> texels_;
+  mutable std::vector<std::uint8_t, Uncleared<std::uint8_t>> texels_;
 };
 
 // One channel as a byte (rounded, clamped) and back.

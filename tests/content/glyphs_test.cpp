@@ -1,7 +1,14 @@
 #include "content/glyphs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "content/art_work.h"
+#include "content/counting_fonts.h"
 #include "content/image_ops.h"
 #include "content/texel_stats.h"
 #include "platform/log.h"
@@ -132,6 +139,65 @@ TEST(Glyphs, AMissingFontLogsOnceAndDrawsNothing) {
   EXPECT_TRUE(GlyphTexture("1", Font::kRegular, 50));
   OverrideFontFile(Font::kBold, {});
   EXPECT_TRUE(GlyphTexture("1", Font::kBold, 50));
+}
+
+// A copy of the emoji font and a cache folder of their own.
+class KeptPictures : public testing::CountedFonts {
+ protected:
+  void SetUp() override {
+    dir_ =
+        std::filesystem::temp_directory_path() / ("sprout-pictures-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    ASSERT_FALSE(FontPath(Font::kEmoji).empty());
+    font_ = dir_ / "emoji.ttf";
+    std::filesystem::copy_file(FontPath(Font::kEmoji), font_);
+    ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
+    CountedFonts::SetUp();
+    OverrideFontFile(Font::kEmoji, font_.string());
+  }
+  void TearDown() override {
+    FinishArtWork();
+    CountedFonts::TearDown();
+    OverrideFontFile(Font::kEmoji, {});
+    ::unsetenv("XDG_CACHE_HOME");
+    std::filesystem::remove_all(dir_);
+  }
+  // The picture as a later start makes it: nothing in memory, the cache folder kept.
+  std::shared_ptr<Texture> MadeAfresh(const char* text, int size) {
+    FinishArtWork();
+    ClearGlyphCache();
+    auto t = GlyphTexture(text, Font::kEmoji, size);
+    if (t) t->rgba();  // the texels are taken
+    return t;
+  }
+  std::filesystem::path dir_, font_;
+};
+
+// A picture is made once: a later start reads it from the cache folder, texel for texel, until
+// the font file changes.
+TEST_F(KeptPictures, AreReadBackUntilTheFontChanges) {
+  const char* kApple = "\xF0\x9F\x8D\x8E";
+  const auto first = MadeAfresh(kApple, 70);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(counting_.rendered, 1);
+  const auto again = MadeAfresh(kApple, 70);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(counting_.rendered, 1);
+  ASSERT_EQ(again->width(), first->width());
+  ASSERT_EQ(again->height(), first->height());
+  EXPECT_EQ(std::memcmp(again->rgba(), first->rgba(),
+                        static_cast<std::size_t>(first->width()) * first->height() * 4),
+            0);
+  EXPECT_EQ(again->name, first->name);
+  // Another size is another picture.
+  ASSERT_TRUE(MadeAfresh(kApple, 50));
+  EXPECT_EQ(counting_.rendered, 2);
+  // An updated font draws it afresh.
+  std::filesystem::last_write_time(font_,
+                                   std::filesystem::last_write_time(font_) + std::chrono::hours(1));
+  ASSERT_TRUE(MadeAfresh(kApple, 70));
+  EXPECT_EQ(counting_.rendered, 3);
 }
 
 }  // namespace

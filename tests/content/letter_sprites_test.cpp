@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include "content/counting_fonts.h"
 
 namespace sprout {
 namespace {
@@ -93,6 +98,55 @@ TEST(CentredLetters, AreCentredOnTheirInk) {
     ASSERT_TRUE(ink) << c;
     EXPECT_NEAR(ink->top, -ink->bottom, 1.5f) << c;
     EXPECT_NEAR(ink->right, -ink->left, 1.5f) << c;
+  }
+}
+
+using LetterRendering = testing::CountedFonts;
+
+// A catalogue holds every letter but shows a few: a letter's glyph is rendered when its texels
+// are first used, once, and never for letters that are only laid out.
+TEST_F(LetterRendering, WaitsForTheFirstUseOfTheTexels) {
+  constexpr float kUnusedDensity = 91;  // made by no other test
+  const LetterSprites a = MakeLetterSprites('a', kUnusedDensity);
+  const LetterSprites b = MakeLetterSprites('B', kUnusedDensity);
+  ASSERT_TRUE(a.written && b.written);
+  EXPECT_EQ(counting_.rendered, 0);
+  EXPECT_TRUE(a.written->texture->rgba());
+  EXPECT_EQ(counting_.rendered, 1);
+  // The centred form shares the texels; the upper-case B was never used.
+  EXPECT_TRUE(a.centred->texture->rgba());
+  EXPECT_EQ(counting_.rendered, 1);
+}
+
+// The centred form holds exactly the glyph's ink texture (its ink and margin), although its
+// layout is fixed from the font's box of the ink before anything is rendered. That box is
+// rounded out, so it may hold one clear column more on the right. Every letter of both cases at
+// the densities of a few screens.
+TEST(CentredLetters, HoldExactlyTheGlyphsInkTexture) {
+  for (float density : {kPpu, 159.0f, 238.0f, 263.0f, 476.0f}) {
+    const int size = PixelHeightForInk(Font::kRegular, U'H', kCatalogueCapHeight * density);
+    for (char lower = 'a'; lower <= 'z'; ++lower)
+      for (char c : {lower, static_cast<char>(lower - 'a' + 'A')}) {
+        const auto s = MakeLetterSprites(c, density).centred;
+        const auto ink = GlyphTexture(std::string(1, c), Font::kRegular, size);
+        ASSERT_TRUE(s && ink) << c;
+        ASSERT_EQ(s->rect.height, ink->height()) << c << " at " << density;
+        const int extra = static_cast<int>(s->rect.width) - ink->width();
+        ASSERT_TRUE(extra == 0 || extra == 1) << c << " at " << density << ": " << extra;
+        // Both keep their rows top first and the ink texture is as tall as the written one.
+        const int x0 = static_cast<int>(s->rect.x);
+        ASSERT_LE(x0 + static_cast<int>(s->rect.width), s->texture->width()) << c;
+        const auto w = static_cast<std::size_t>(s->texture->width());
+        const auto row = static_cast<std::size_t>(ink->width()) * 4;
+        int differing = 0;
+        for (std::size_t y = 0; y < static_cast<std::size_t>(ink->height()); ++y) {
+          const std::uint8_t* written =
+              s->texture->rgba() + (y * w + static_cast<std::size_t>(x0)) * 4;
+          differing += std::memcmp(written, ink->rgba() + y * row, row) != 0;
+          if (extra == 1) differing += written[row + 3] != 0;
+        }
+        EXPECT_EQ(differing, 0) << "rows differ: " << c << " at " << density;
+      }
   }
 }
 

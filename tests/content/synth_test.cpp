@@ -1,7 +1,12 @@
 #include "content/synth.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "content/kept_sounds.h"
 #include "content/texel_stats.h"
 
 namespace sprout {
@@ -126,6 +131,58 @@ TEST(Synth, NormalisesToThePeakAndLeavesSilenceAlone) {
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->sampleRate(), kRate);
   EXPECT_NEAR(Peak(clip->samples()), 0.7f, 1e-5f);
+}
+
+// A cache folder of its own.
+class KeptSounds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("sprout-sounds-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    ::setenv("XDG_CACHE_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_CACHE_HOME");
+    std::filesystem::remove_all(dir_);
+  }
+  std::vector<std::filesystem::path> Kept() const {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir_ / "sprout" / "sounds", ec))
+      files.push_back(e.path());
+    return files;
+  }
+  std::filesystem::path dir_;
+};
+
+// A sound is mixed once: a later start reads the kept samples back, and other tones, another
+// peak or a file that is not whole are mixed afresh.
+TEST_F(KeptSounds, AreReadBackSampleForSample) {
+  const Tone tones[] = {Held(Wave::kTriangle, 330), Held(Wave::kNoise, 0)};
+  const auto first = Synthesize("a", tones, 0.5f);
+  ASSERT_TRUE(first);
+  ASSERT_EQ(Kept().size(), 1u);
+  const std::filesystem::path file = Kept()[0];
+  EXPECT_EQ(file, KeptSound(tones, 0.5f, kRate));
+  EXPECT_EQ(Synthesize("b", tones, 0.5f)->samples(), first->samples());
+
+  // What is read is the file: kept samples made quieter come back quieter.
+  std::vector<float> quieter = first->samples();
+  for (float& v : quieter) v *= 0.5f;
+  ASSERT_TRUE(KeepSound(file, quieter, kRate));
+  EXPECT_EQ(Synthesize("c", tones, 0.5f)->samples(), quieter);
+
+  EXPECT_NE(KeptSound(tones, 0.4f, kRate), file);
+  Tone changed[] = {tones[0], tones[1]};
+  changed[1].seed = 2;
+  EXPECT_NE(KeptSound(changed, 0.5f, kRate), file);
+  EXPECT_NE(Synthesize("d", changed, 0.5f)->samples(), first->samples());
+  EXPECT_EQ(Kept().size(), 2u);
+
+  // A file cut short is not read: the sound is mixed again and kept whole.
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  EXPECT_EQ(Synthesize("e", tones, 0.5f)->samples(), first->samples());
+  EXPECT_EQ(ReadKeptSound(file, kRate), first->samples());
 }
 
 }  // namespace

@@ -11,12 +11,24 @@ namespace sprout {
 
 std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string name) {
   if (!surface) return nullptr;
+  // Pixels of a direct format (rendered glyphs, most images) go straight into the texture in one
+  // pass; a palette or a colour key needs SDL's surface conversion, which knows them.
+  if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && !SDL_HasColorKey(surface)) {
+    auto t = Texture::ForOverwrite(surface->w, surface->h, std::move(name));
+    SDL_LockSurface(surface);
+    const int converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, t->rgba(), surface->w * 4);
+    SDL_UnlockSurface(surface);
+    if (converted == 0) return t;
+    name = t->name;
+  }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!s) {
     Log::Error("texture: cannot convert surface: " + std::string(SDL_GetError()));
     return nullptr;
   }
-  auto t = Texture::Create(s->w, s->h, Color::Clear(), std::move(name));
+  auto t = Texture::ForOverwrite(s->w, s->h, std::move(name));
   SDL_LockSurface(s);
   // Both keep the top row first: a row-by-row copy.
   const auto* src = static_cast<const std::uint8_t*>(s->pixels);

@@ -41,6 +41,50 @@ TEST(SdlDecoder, SurfacesConvertWithTheTopRowOnTop) {
   EXPECT_TRUE(Near(t->GetPixel(1, 0), kBlue));
 }
 
+// Every format a decoder hands over comes out as the same RGBA bytes: direct formats with and
+// without alpha (and with rows padded), a palette, and a colour key that turns clear.
+TEST(SdlDecoder, SurfacesOfEveryFormatConvertToTheSameTexels) {
+  const SDL_Color kColours[] = {{255, 0, 0, 255}, {0, 128, 255, 64}, {10, 200, 30, 255}};
+  const Uint32 kFormats[] = {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32,
+                             SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_BGR888, SDL_PIXELFORMAT_INDEX8};
+  for (Uint32 format : kFormats) {
+    for (bool keyed : {false, true}) {
+      // Five texels a row: three bytes each leave a padded row.
+      constexpr int kW = 5;
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, 2, 32, format);
+      ASSERT_NE(s, nullptr) << SDL_GetPixelFormatName(format);
+      // A palette's colours carry their own alpha.
+      const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format) || s->format->palette;
+      if (s->format->palette) SDL_SetPaletteColors(s->format->palette, kColours, 0, 3);
+      for (int x = 0; x < kW; ++x) {
+        const SDL_Color c = kColours[x % 3];
+        SDL_Rect column{x, 0, 1, 2};
+        SDL_FillRect(s, &column,
+                     s->format->palette ? static_cast<Uint32>(x % 3)
+                                        : SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+      }
+      // The last colour is the key.
+      if (keyed)
+        SDL_SetColorKey(s, SDL_TRUE,
+                        s->format->palette ? 2u : SDL_MapRGBA(s->format, 10, 200, 30, 255));
+      auto t = TextureFromSurface(s, "surface");
+      SDL_FreeSurface(s);
+      ASSERT_NE(t, nullptr);
+      ASSERT_EQ(t->width(), kW);
+      ASSERT_EQ(t->height(), 2);
+      int wrong = 0;
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const SDL_Color c = kColours[x % 3];
+          const std::uint8_t* p = t->rgba() + (y * kW + x) * 4;
+          const std::uint8_t a = keyed && x % 3 == 2 ? 0 : alpha || x % 3 != 1 ? c.a : 255;
+          wrong += p[3] != a || (a != 0 && (p[0] != c.r || p[1] != c.g || p[2] != c.b));
+        }
+      EXPECT_EQ(wrong, 0) << SDL_GetPixelFormatName(format) << (keyed ? " keyed" : "");
+    }
+  }
+}
+
 TEST(SdlDecoder, LoadsPngFiles) {
   auto path = TempFile("load.png");
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_RGBA32);
