@@ -1,20 +1,11 @@
 #include "arithmetic/next_previous.h"
 
-#include <charconv>
 #include <unordered_set>
 #include <utility>
 
+#include "platform/float_text.h"
+
 namespace sprout {
-namespace {
-
-std::string ShortestText(float v) {
-  char buf[32];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  return ec == std::errc() ? std::string(buf, end) : std::string("0");
-}
-
-}  // namespace
-
 void couple::Switche() {
   std::swap(number1, number2);
 }
@@ -30,7 +21,7 @@ void couple::Inspect(Inspector& in) {
 }
 
 std::string couplef::ToString() const {
-  return ShortestText(number1) + "," + ShortestText(number2);
+  return FloatText(number1) + "," + FloatText(number2);
 }
 
 void couplef::Inspect(Inspector& in) {

@@ -4,6 +4,9 @@
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <string>
+
+#include "platform/float_text.h"
 
 namespace sprout::settings_file {
 
@@ -50,20 +53,12 @@ std::optional<std::string> Unescape(std::string_view s) {
   return out;
 }
 
-template <class T>
-std::optional<T> ParseNumber(std::string_view s) {
-  T v{};
+std::optional<int> ParseInt(std::string_view s) {
+  int v = 0;
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, v);
   if (s.empty() || ec != std::errc{} || p != end) return std::nullopt;
   return v;
-}
-
-template <class T>
-std::string FormatNumber(T v) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);  // shortest form that reads back exactly
-  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -117,9 +112,9 @@ std::optional<Value> ParseLine(std::string_view line, std::string& key, std::str
   std::string_view value = line.substr(s2 + 1);
   std::optional<Value> v;
   if (type == "int") {
-    if (auto i = ParseNumber<int>(value)) v = *i;
+    if (auto i = ParseInt(value)) v = *i;
   } else if (type == "float") {
-    if (auto f = ParseNumber<float>(value)) v = *f;
+    if (auto f = ParseFloat(value)) v = *f;
   } else if (type == "string") {
     if (auto t = Unescape(value)) v = std::move(*t);
   } else {
@@ -169,9 +164,9 @@ std::string Serialize(const Values& values) {
   for (const auto& [key, v] : values) {
     out += Escape(key, true);
     if (const int* i = std::get_if<int>(&v)) {
-      out += " int " + FormatNumber(*i);
+      out += " int " + std::to_string(*i);
     } else if (const float* f = std::get_if<float>(&v)) {
-      out += " float " + FormatNumber(*f);
+      out += " float " + FloatText(*f);
     } else {
       out += " string " + Escape(std::get<std::string>(v), false);
     }
