@@ -47,7 +47,7 @@ void NextFrame::await_suspend(Sequence::Handle caller) {
 
 void WaitSeconds::await_suspend(Sequence::Handle caller) {
   SeqState* s = caller.promise().state;
-  s->seconds = seconds;
+  s->seconds = static_cast<double>(seconds);
   s->elapsed = 0;
   s->sched->Park(s, SeqWait::Seconds);
 }
