@@ -1,7 +1,7 @@
 # Shared by the whole-process benchmarks: the bench build, virtual X displays, the bare SDL
 # windows the game is compared with, the frame clock, one measured run, and medians.
-# Programs run pinned to one core and their X servers to another (BENCH_CORES, default "12 13"),
-# so that a run is not shared with what else the machine does.
+# Programs run pinned to one core and their X servers to another (BENCH_CORES="P X", default the
+# machine's last two cores), so that a run is not shared with what else the machine does.
 command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1; }
 [ -x /usr/bin/time ] || { echo "needs /usr/bin/time (apt-get install time)"; exit 1; }
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -14,7 +14,14 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-read -r program_core x_core <<<"${BENCH_CORES:-12 13}"
+allowed=()
+IFS=, read -ra ranges <<<"$(awk '/Cpus_allowed_list/ {print $2}' /proc/self/status)"
+for r in "${ranges[@]}"; do
+  for ((c = ${r%-*}; c <= ${r#*-}; c++)); do allowed+=("$c"); done
+done
+n=${#allowed[@]}
+default_cores="${allowed[$((n > 1 ? n - 2 : 0))]} ${allowed[$((n - 1))]}"
+read -r program_core x_core <<<"${BENCH_CORES:-$default_cores}"
 on_program_core=(taskset -c "$program_core")
 ticks_per_second=$(getconf CLK_TCK)
 
