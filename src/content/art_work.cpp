@@ -115,8 +115,12 @@ class Workers {
 };
 
 int DefaultWorkers() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return 0;  // a page without shared memory has its own thread only
+#else
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, 3);
+#endif
 }
 
 // Never freed: textures held in statics may wait on it after every other static died.

@@ -314,6 +314,10 @@ void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {
 }
 
 void SdlBackend::OpenURL(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+  // A page opens it in a new tab (the string is passed as a value, never as script).
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("could not open " + url);
+#else
   // The URL is one argument of the opener; no shell ever sees it.
   std::string opener = "xdg-open";
   char* argv[] = {opener.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -322,6 +326,7 @@ void SdlBackend::OpenURL(const std::string& url) {
     children_.push_back(pid);
   else
     Log::Warning("could not start the URL opener for " + url);
+#endif
 }
 
 }  // namespace sprout
