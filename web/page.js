@@ -25,5 +25,8 @@
     print: line,
     printErr: line,
     onAbort: function (what) { status.failed = String(what); },
+    preRun: [function () {
+      if (query.get('renderer')) ENV.SDL_RENDER_DRIVER = query.get('renderer');
+    }],
   };
 })();

@@ -3,6 +3,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
     std::cerr << "sprout: no scene named '" << *options->scene << "'\n";
     return 2;
   }
+  // SDL's software surface in a page is drawn at the CSS size, blurred on a high-density screen;
+  // WebGL draws every device pixel. The page may still ask for another (?renderer=software).
+  setenv("SDL_RENDER_DRIVER", "opengles2", 0);
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
   WindowConfig config;

@@ -1,6 +1,8 @@
 #include "content/font_lookup.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -14,6 +16,7 @@ FontLookup& Installed() {
   return lookup;
 }
 
+#ifndef __EMSCRIPTEN__
 const FcChar8* Chars(const std::string& s) {
   return reinterpret_cast<const FcChar8*>(s.c_str());
 }
@@ -22,9 +25,18 @@ std::string Text(const FcChar8* s) {
   return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
 }
 
+#endif
 }  // namespace
 
 FontMatch SystemFontLookup(std::string_view family, bool bold) {
+#ifdef __EMSCRIPTEN__
+  FontMatch o; std::string f(family); o.exact = true; o.family = f;
+  if (f == "Andika") o.file = bold ? "/fonts/Andika-Bold.ttf" : "/fonts/Andika-Regular.ttf";
+  else if (f == "Noto Color Emoji") o.file = "/fonts/NotoColorEmoji.ttf";
+  else if (f == "Harmattan") o.file = bold ? "/fonts/Harmattan-Bold.ttf" : "/fonts/Harmattan-Regular.ttf";
+  else { o.file = "/fonts/Andika-Regular.ttf"; o.exact = false; }
+  return o;
+#else
   FontMatch out;
   // Loaded once (scanning the font folders is slow) and released when the process ends.
   static FcConfig* config = [] {
@@ -58,6 +70,7 @@ FontMatch SystemFontLookup(std::string_view family, bool bold) {
   }
   FcPatternDestroy(pattern);
   return out;
+#endif
 }
 
 FontMatch LookupFont(std::string_view family, bool bold) {

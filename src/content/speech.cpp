@@ -1,6 +1,8 @@
 #include "content/speech.h"
 
+#ifndef __EMSCRIPTEN__
 #include <espeak-ng/speak_lib.h>
+#endif
 
 #include <unistd.h>
 #include <algorithm>
@@ -30,6 +32,7 @@ constexpr float kNoSound = 0.05f;
 constexpr float kPadSeconds = 0.03f;
 constexpr float kPeak = 0.9f;
 
+#ifndef __EMSCRIPTEN__
 // espeak-ng is one engine per process: initialised at the first synthesis, then kept.
 struct Espeak {
   bool tried = false;
@@ -80,7 +83,8 @@ bool ChooseVoice(const SpeechVoice& v, std::string& error) {
 
 // Cuts the silence at both ends down to a short pad and scales the peak to kPeak; empty when
 // there is no sound at all.
-std::vector<float> Tidy(std::vector<float> s, int rate) {
+#endif
+[[maybe_unused]] std::vector<float> Tidy(std::vector<float> s, int rate) {
   auto loud = [](float x) { return std::fabs(x) > kSilence; };
   if (std::none_of(s.begin(), s.end(), [](float x) { return std::fabs(x) > kNoSound; })) return {};
   auto first = std::find_if(s.begin(), s.end(), loud);
@@ -99,6 +103,9 @@ enum class Outcome { kSpoken, kNoVoice, kFailed };
 
 // The samples of `text` in `v`, at the engine's rate, in `samples`; kNoVoice when espeak-ng or
 // the voice cannot be used at all, kFailed when only this text failed (with the reason).
+#ifdef __EMSCRIPTEN__
+Outcome Synthesise(const std::string&, const SpeechVoice&, std::vector<float>&, std::string& error) { error = "no speech"; return Outcome::kNoVoice; }
+#else
 Outcome Synthesise(const std::string& text, const SpeechVoice& v, std::vector<float>& samples,
                    std::string& error) {
   if (!Start(error) || !ChooseVoice(v, error)) return Outcome::kNoVoice;
@@ -122,6 +129,7 @@ Outcome Synthesise(const std::string& text, const SpeechVoice& v, std::vector<fl
   }
   return Outcome::kSpoken;
 }
+#endif
 
 std::uint32_t Fnv1a(std::string_view s) {
   std::uint32_t h = 2166136261u;
@@ -244,7 +252,11 @@ std::shared_ptr<AudioClip> Speech::Synthesise(const std::string& text) {
       break;
   }
   ++synthesised_;
+#ifdef __EMSCRIPTEN__
+  const int rate = 22050;
+#else
   const int rate = Tts().sampleRate;
+#endif
   AudioBuffer audio{rate, 1, std::move(samples)};
   // A folder that cannot be written is said once, and not tried again for every clip.
   if (const std::string file = FileFor(text); !file.empty() && !keepFailed_) {
