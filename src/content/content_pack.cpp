@@ -8,6 +8,7 @@
 
 #include "content/glyphs.h"
 #include "content/kept_texels.h"
+#include "content/speech.h"
 #include "platform/log.h"
 
 namespace sprout {
@@ -240,6 +241,7 @@ void UseContentPack(std::optional<ContentPack> pack) {
   a.looked = true;
   a.pack = std::move(pack);
   ForgetFonts();
+  SharedSpeech().Forget();
 }
 
 void SetContentPack(const std::string& dir) {

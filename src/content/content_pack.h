@@ -78,7 +78,7 @@ std::string PackFileFor(std::string_view folder, std::string_view key, std::stri
 // is in use. At the first call it reads the folder named by $SPROUT_CONTENT_PACK, if set.
 const ContentPack* ActiveContentPack();
 // Reads the pack in `dir` and uses it from now on (empty: none, back to the system's content).
-// Fonts are looked up afresh; clips already said stay as they are.
+// Fonts are looked up afresh and the shared speech's clips are asked for again.
 void SetContentPack(const std::string& dir);
 // Uses `pack` from now on (none: back to the system's content).
 void UseContentPack(std::optional<ContentPack> pack);

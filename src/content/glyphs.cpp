@@ -176,8 +176,9 @@ std::filesystem::path KeptPicture(const std::string& font, const std::string& te
   const auto time = std::filesystem::last_write_time(font, ec);
   if (ec) return {};
   const std::string key = font + '\n' + std::to_string(bytes) + '\n' +
-                          std::to_string(time.time_since_epoch().count()) + '\n' + text + '\n' +
-                          std::to_string(pixelHeight) + '\n' + std::to_string(kPictureVersion);
+                          std::to_string(static_cast<long long>(time.time_since_epoch().count())) +
+                          '\n' + text + '\n' + std::to_string(pixelHeight) + '\n' +
+                          std::to_string(kPictureVersion);
   char name[40];
   std::snprintf(name, sizeof name, "%016llx.texels",
                 static_cast<unsigned long long>(TextHash(key)));

@@ -50,6 +50,9 @@ class Speech {
   std::string voiceTag() const;
   // How many clips this object synthesised (the rest came from memory or the folder).
   int synthesised() const { return synthesised_; }
+  // Drops the clips kept in memory (those in the folder stay), so the next Say of each looks
+  // again: after the content pack in use changed.
+  void Forget() { clips_.clear(); }
   // The voice could not be used; every clip is null from now on.
   bool unavailable() const { return unavailable_; }
 

@@ -201,6 +201,16 @@ TEST_F(PackTest, AKeyMissingFromThePackGivesTheDrawingOrSilence) {
   EXPECT_EQ(FontPath(Font::kRegular), "");
 }
 
+// Changing the pack changes what the game's shared speech says, even for a text said before.
+TEST_F(PackTest, TheSharedSpeechFollowsThePackInUse) {
+  UseContentPack(ContentPack(folder.string()));
+  EXPECT_FALSE(SharedSpeech().Say("dog"));
+  UseContentPack(std::nullopt);
+  EXPECT_TRUE(SharedSpeech().Say("dog"));
+  UseContentPack(ContentPack(folder.string()));
+  EXPECT_FALSE(SharedSpeech().Say("dog"));
+}
+
 bool WritePicture(const std::string& path, const Texture& t, std::string& error) {
   return WritePng(path, t.rgba(), t.width(), t.height(), t.width() * 4, error);
 }
