@@ -109,8 +109,11 @@ FontFace* Open(Font font, int size) {
     slot.opened = true;
     std::string standIn;
     std::string path = Resolve(slot, standIn);
+    // With a pack the face is missing from the pack, made where the package is installed.
     const std::string install =
-        std::string("install the Debian package ") + slot.package + " for it";
+        ActiveContentPack() ? std::string("make the content pack where the Debian package ") +
+                                  slot.package + " is installed"
+                            : std::string("install the Debian package ") + slot.package + " for it";
     if (path.empty() && slot.needs == 0) {
       Log::Once(
           std::string("glyphs:missing:") + (slot.override.empty() ? slot.family : slot.override),
