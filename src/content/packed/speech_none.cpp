@@ -6,7 +6,7 @@ namespace sprout {
 
 SpeechOutcome SynthesiseSpeech(const std::string&, const SpeechVoice&, AudioBuffer&,
                                std::string& error) {
-  error = "this build has no speech synthesiser and its content pack lacks the clip";
+  error = "this build has no speech synthesiser (its clips come from a content pack)";
   return SpeechOutcome::kNoVoice;
 }
 
