@@ -15,6 +15,7 @@
 #include "app/options.h"
 #include "board/effects_volume.h"
 #include "content/asset_paths.h"
+#include "content/content_pack.h"
 #include "mascot/test_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
   GameSettings::ReadSettings();
   SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
   SetDecoder(&SdlDecoder());
+  // The pictures, clips and fonts the page cannot make, carried in its data file.
+  SetContentPack("/pack");
   RegisterScenes();
   std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
   if (!Engine::HasScene(first)) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/art_work.h"
+#include "content/content_pack.h"
 #include "content/fallback_pictures.h"
 #include "content/font_lookup.h"
 #include "content/image_ops.h"
@@ -102,12 +103,17 @@ std::string Resolve(const FontSlot& slot, std::string& standIn) {
 // The font opened at `size` pixels; null (logged once per font) when it cannot be opened.
 FontFace* Open(Font font, int size) {
   FontSlot& slot = Slot(font);
+  // With a content pack the pictures come from it, never from a font.
+  if (font == Font::kEmoji && slot.override.empty() && ActiveContentPack()) return nullptr;
   if (!slot.opened) {
     slot.opened = true;
     std::string standIn;
     std::string path = Resolve(slot, standIn);
+    // With a pack the face is missing from the pack, made where the package is installed.
     const std::string install =
-        std::string("install the Debian package ") + slot.package + " for it";
+        ActiveContentPack() ? std::string("make the content pack where the Debian package ") +
+                                  slot.package + " is installed"
+                            : std::string("install the Debian package ") + slot.package + " for it";
     if (path.empty() && slot.needs == 0) {
       Log::Once(
           std::string("glyphs:missing:") + (slot.override.empty() ? slot.family : slot.override),
@@ -173,8 +179,9 @@ std::filesystem::path KeptPicture(const std::string& font, const std::string& te
   const auto time = std::filesystem::last_write_time(font, ec);
   if (ec) return {};
   const std::string key = font + '\n' + std::to_string(bytes) + '\n' +
-                          std::to_string(static_cast<long long>(time.time_since_epoch().count())) + '\n' + text + '\n' +
-                          std::to_string(pixelHeight) + '\n' + std::to_string(kPictureVersion);
+                          std::to_string(static_cast<long long>(time.time_since_epoch().count())) +
+                          '\n' + text + '\n' + std::to_string(pixelHeight) + '\n' +
+                          std::to_string(kPictureVersion);
   char name[40];
   std::snprintf(name, sizeof name, "%016llx.texels",
                 static_cast<unsigned long long>(TextHash(key)));
@@ -189,34 +196,46 @@ std::shared_ptr<Texture> ReadPicture(const std::filesystem::path& kept, const st
   return t;
 }
 
-std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHeight) {
-  FontFace* f = Open(font, pixelHeight);
-  if (!f && font == Font::kEmoji)
-    return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
-  if (!f) return nullptr;
-  // A picture takes long to make (a coloured bitmap decoded and scaled): it is kept in the cache
-  // folder, and a later start reads it back.
-  std::filesystem::path kept;
-  if (font == Font::kEmoji) {
-    kept = KeptPicture(Slot(font).path, text, pixelHeight);
-    if (auto t = ReadPicture(kept, text)) return t;
-  }
+// The emoji `text` as the font's strike draws it, trimmed to its ink; null without the font or
+// the ink (logged).
+std::shared_ptr<Texture> StrikePicture(FontFace& f, const std::string& text) {
   std::string error;
-  auto full = f->Render(text, error);
+  auto full = f.Render(text, error);
   if (!full) {
     Log::Once("glyphs:render:" + text, "glyphs: cannot render '" + text + "': " + error);
     return nullptr;
   }
   auto ink = InkBounds(*full);
   if (!ink) return nullptr;
-  if (font != Font::kEmoji) return Crop(*full, *ink, GlyphMargin(pixelHeight));
-
-  // Scale the strike's bitmap to the asked size (on a worker), then add the margin around the ink.
   auto trimmed = Crop(*full, *ink, 0);
+  trimmed->name = full->name;
+  return trimmed;
+}
+
+// The strike picture of `text` kept in the content pack; null (reported) when it has none.
+std::shared_ptr<Texture> PackPicture(const ContentPack& pack, const std::string& text) {
+  const std::string file = pack.Picture(text);
+  std::shared_ptr<Texture> t;
+  if (!file.empty()) t = Texture::Load(file);
+  if (!t) {
+    ReportPackMiss(PackKind::kPicture, {}, text);
+    return nullptr;
+  }
+  t->name = text;
+  return t;
+}
+
+// `trimmed`, a strike picture, scaled to `pixelHeight` (on a worker) with the margin around its
+// ink; kept under `kept` when that is not empty.
+std::shared_ptr<Texture> Scaled(std::shared_ptr<Texture> trimmed, int pixelHeight,
+                                std::filesystem::path kept) {
   const float scale = static_cast<float>(pixelHeight) / static_cast<float>(kEmojiStrike);
-  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(ink->width) * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(ink->height) * scale)));
+  const int w =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(trimmed->width()) * scale)));
+  const int h =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(trimmed->height()) * scale)));
   const int margin = GlyphMargin(pixelHeight);
+  std::string name = trimmed->name;
   return Texture::Later(
       w + 2 * margin, h + 2 * margin, MakeOnWorker([trimmed, w, h, margin, kept] {
         MadeTexels made;
@@ -227,10 +246,53 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
         }
         return made;
       }),
-      full->name);
+      std::move(name));
+}
+
+std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHeight) {
+  const ContentPack* pack =
+      font == Font::kEmoji && Slot(font).override.empty() ? ActiveContentPack() : nullptr;
+  if (pack) {
+    auto trimmed = PackPicture(*pack, text);
+    if (!trimmed) return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
+    return Scaled(std::move(trimmed), pixelHeight, {});
+  }
+  FontFace* f = Open(font, pixelHeight);
+  if (!f && font == Font::kEmoji)
+    return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
+  if (!f) return nullptr;
+  if (font == Font::kEmoji) {
+    // A picture takes long to make (a coloured bitmap decoded and scaled): it is kept in the
+    // cache folder, and a later start reads it back.
+    const std::filesystem::path kept = KeptPicture(Slot(font).path, text, pixelHeight);
+    if (auto t = ReadPicture(kept, text)) return t;
+    auto trimmed = StrikePicture(*f, text);
+    return trimmed ? Scaled(std::move(trimmed), pixelHeight, kept) : nullptr;
+  }
+  std::string error;
+  auto full = f->Render(text, error);
+  if (!full) {
+    Log::Once("glyphs:render:" + text, "glyphs: cannot render '" + text + "': " + error);
+    return nullptr;
+  }
+  auto ink = InkBounds(*full);
+  if (!ink) return nullptr;
+  return Crop(*full, *ink, GlyphMargin(pixelHeight));
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> EmojiStrikePicture(std::string_view text) {
+  FontFace* f = text.empty() ? nullptr : Open(Font::kEmoji, kEmojiStrike);
+  return f ? StrikePicture(*f, std::string(text)) : nullptr;
+}
+
+std::vector<FontFamily> FontFamilies() {
+  std::vector<FontFamily> out;
+  for (const FontSlot& slot : S().fonts)
+    out.push_back({slot.family, slot.bold, slot.sansFallback, &slot == &Slot(Font::kEmoji)});
+  return out;
+}
 
 std::string FontPath(Font font) {
   std::string standIn;

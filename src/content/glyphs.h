@@ -3,7 +3,8 @@
 // alpha so a sprite renderer's colour tints them; emoji keep their own colours. Everything is made
 // at first use and cached.
 //
-// Fonts are found through fontconfig (see font_lookup.h). Without Andika, letters and digits
+// Fonts are found through fontconfig (see font_lookup.h), or in the content pack when one is in
+// use (content_pack.h), which also holds the emoji pictures. Without Andika, letters and digits
 // use any installed sans-serif face; without Harmattan, Eastern Arabic digits come from the
 // sans-serif face when it has them (else the digits stay Western); without the emoji font,
 // pictures are simple drawings (see fallback_pictures.h). Either way one log line names the
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/decoder.h"
 #include "platform/sprite.h"
@@ -48,6 +50,20 @@ std::shared_ptr<Sprite> GlyphSprite(std::string_view text, Font font, int pixelH
                                     float pixelsPerUnit);
 // The clear border GlyphTexture leaves around the ink at a font size.
 int GlyphMargin(int pixelHeight);
+
+// A family the glyphs look up, in the weight asked (`sansFallback`: any sans-serif face
+// stands in when it is missing).
+struct FontFamily {
+  std::string family;
+  bool bold = false;
+  bool sansFallback = false;
+  bool pictures = false;  // the emoji font: its glyphs are kept as pictures, not the font
+};
+// Every family looked up, one entry per font of Font (the emoji font included).
+std::vector<FontFamily> FontFamilies();
+// The emoji `text` at the emoji font's own detail, trimmed to its ink: what pictures of every
+// size are scaled from. Null without the emoji font.
+std::shared_ptr<Texture> EmojiStrikePicture(std::string_view text);
 
 // Drops every cached glyph (the fonts stay open).
 void ClearGlyphCache();

@@ -1,9 +1,5 @@
 #include "content/speech.h"
 
-#ifndef __EMSCRIPTEN__
-#include <espeak-ng/speak_lib.h>
-#endif
-
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
@@ -14,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "content/content_pack.h"
+#include "content/speech_engine.h"
 #include "platform/log.h"
 #include "platform/wav.h"
 
@@ -22,114 +20,6 @@ namespace sprout {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Quieter samples at either end count as silence and are trimmed, leaving a short pad, so a
-// clip's length is the length of the word (the clip player speaks one clip after another).
-// espeak-ng also lets the faint tail of the previous text ring into the next one; it stays
-// below this level, and a text that gives nothing louder than kNoSound has no sound at all.
-constexpr float kSilence = 0.02f;
-constexpr float kNoSound = 0.05f;
-constexpr float kPadSeconds = 0.03f;
-constexpr float kPeak = 0.9f;
-
-#ifndef __EMSCRIPTEN__
-// espeak-ng is one engine per process: initialised at the first synthesis, then kept.
-struct Espeak {
-  bool tried = false;
-  int sampleRate = 0;  // 0: it could not be initialised
-  std::string voice;   // the voice last chosen
-};
-
-Espeak& Tts() {
-  static Espeak e;
-  return e;
-}
-
-int Collect(short* wav, int count, espeak_EVENT* events) {
-  if (!wav || count <= 0 || !events) return 0;
-  auto* out = static_cast<std::vector<short>*>(events->user_data);
-  if (out) out->insert(out->end(), wav, wav + count);
-  return 0;
-}
-
-// Starts espeak-ng once; false (with the reason) when its data cannot be found.
-bool Start(std::string& error) {
-  Espeak& e = Tts();
-  if (!e.tried) {
-    e.tried = true;
-    // Without DONT_EXIT a missing data folder would end the whole program.
-    const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate > 0) {
-      e.sampleRate = rate;
-      espeak_SetSynthCallback(Collect);
-    }
-  }
-  if (e.sampleRate <= 0) error = "espeak-ng cannot start (is espeak-ng-data installed?)";
-  return e.sampleRate > 0;
-}
-
-bool ChooseVoice(const SpeechVoice& v, std::string& error) {
-  Espeak& e = Tts();
-  if (e.voice == v.name) return true;
-  if (espeak_SetVoiceByName(v.name.c_str()) != EE_OK) {
-    error = "the espeak-ng voice '" + v.name + "' is missing";
-    e.voice.clear();
-    return false;
-  }
-  e.voice = v.name;
-  return true;
-}
-
-// Cuts the silence at both ends down to a short pad and scales the peak to kPeak; empty when
-// there is no sound at all.
-#endif
-[[maybe_unused]] std::vector<float> Tidy(std::vector<float> s, int rate) {
-  auto loud = [](float x) { return std::fabs(x) > kSilence; };
-  if (std::none_of(s.begin(), s.end(), [](float x) { return std::fabs(x) > kNoSound; })) return {};
-  auto first = std::find_if(s.begin(), s.end(), loud);
-  auto last = std::find_if(s.rbegin(), s.rend(), loud).base();
-  const auto pad = static_cast<std::ptrdiff_t>(kPadSeconds * static_cast<float>(rate));
-  first = s.begin() + std::max<std::ptrdiff_t>(0, (first - s.begin()) - pad);
-  last = s.begin() + std::min<std::ptrdiff_t>(std::ssize(s), (last - s.begin()) + pad);
-  std::vector<float> out(first, last);
-  float peak = 0;
-  for (float x : out) peak = std::max(peak, std::fabs(x));
-  for (float& x : out) x *= kPeak / peak;
-  return out;
-}
-
-enum class Outcome { kSpoken, kNoVoice, kFailed };
-
-// The samples of `text` in `v`, at the engine's rate, in `samples`; kNoVoice when espeak-ng or
-// the voice cannot be used at all, kFailed when only this text failed (with the reason).
-#ifdef __EMSCRIPTEN__
-Outcome Synthesise(const std::string&, const SpeechVoice&, std::vector<float>&, std::string& error) { error = "no speech"; return Outcome::kNoVoice; }
-#else
-Outcome Synthesise(const std::string& text, const SpeechVoice& v, std::vector<float>& samples,
-                   std::string& error) {
-  if (!Start(error) || !ChooseVoice(v, error)) return Outcome::kNoVoice;
-  espeak_SetParameter(espeakRATE, v.rate, 0);
-  espeak_SetParameter(espeakPITCH, v.pitch, 0);
-  espeak_SetParameter(espeakRANGE, v.range, 0);
-  std::vector<short> raw;
-  const espeak_ERROR r = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                      espeakCHARS_UTF8, nullptr, &raw);
-  if (r != EE_OK) {
-    error = "espeak-ng could not say '" + text + "'";
-    return Outcome::kFailed;
-  }
-  samples.resize(raw.size());
-  std::transform(raw.begin(), raw.end(), samples.begin(),
-                 [](short s) { return static_cast<float>(s) / 32768.0f; });
-  samples = Tidy(std::move(samples), Tts().sampleRate);
-  if (samples.empty()) {
-    error = "espeak-ng made no sound for '" + text + "'";
-    return Outcome::kFailed;
-  }
-  return Outcome::kSpoken;
-}
-#endif
 
 std::uint32_t Fnv1a(std::string_view s) {
   std::uint32_t h = 2166136261u;
@@ -202,11 +92,15 @@ std::string CacheDir() {
 Speech::Speech(std::string folder, SpeechVoice voice)
     : folder_(std::move(folder)), voice_(std::move(voice)) {}
 
+std::string Speech::voiceTag() const {
+  return voice_.name + "-" + std::to_string(voice_.rate) + "-" + std::to_string(voice_.pitch) +
+         "-" + std::to_string(voice_.range);
+}
+
 std::string Speech::FileFor(std::string_view text) const {
   if (folder_.empty()) return {};
   // The voice and its settings name the subfolder: a different voice never reads these clips.
-  std::string tag = voice_.name + "-" + std::to_string(voice_.rate) + "-" +
-                    std::to_string(voice_.pitch) + "-" + std::to_string(voice_.range);
+  std::string tag = voiceTag();
   for (char& c : tag)
     if (c == '/' || c == '\\') c = '_';
   return folder_ + "/" + tag + "/" + FileName(text);
@@ -214,6 +108,7 @@ std::string Speech::FileFor(std::string_view text) const {
 
 bool Speech::Ready(std::string_view text) const {
   if (clips_.find(text) != clips_.end()) return true;
+  if (ActiveContentPack()) return true;  // reading a clip of the pack is all there is to do
   const std::string file = FileFor(text);
   std::error_code ec;
   return !file.empty() && fs::is_regular_file(file, ec);
@@ -223,6 +118,11 @@ std::shared_ptr<AudioClip> Speech::Say(std::string_view text) {
   if (auto it = clips_.find(text); it != clips_.end()) return it->second;
   std::string key(text);
   std::shared_ptr<AudioClip> clip;
+  if (const ContentPack* pack = ActiveContentPack()) {
+    clip = FromPack(*pack, key);
+    clips_.emplace(std::move(key), clip);
+    return clip;
+  }
   const std::string file = FileFor(text);
   std::error_code ec;
   if (!file.empty() && fs::is_regular_file(file, ec)) {
@@ -236,28 +136,34 @@ std::shared_ptr<AudioClip> Speech::Say(std::string_view text) {
   return clip;
 }
 
+std::shared_ptr<AudioClip> Speech::FromPack(const ContentPack& pack, const std::string& text) {
+  const std::string tag = voiceTag();
+  const std::string file = pack.Clip(tag, text);
+  if (!file.empty())
+    if (auto audio = ReadWav(file); audio && audio->frames() > 0)
+      return AudioClip::FromSamples(text, audio->sampleRate, audio->channels,
+                                    std::move(audio->samples));
+  ReportPackMiss(PackKind::kClip, tag, text);
+  return nullptr;
+}
+
 std::shared_ptr<AudioClip> Speech::Synthesise(const std::string& text) {
   if (unavailable_) return nullptr;
-  std::vector<float> samples;
+  AudioBuffer audio;
   std::string error;
-  switch (sprout::Synthesise(text, voice_, samples, error)) {
-    case Outcome::kNoVoice:
+  switch (SynthesiseSpeech(text, voice_, audio, error)) {
+    case SpeechOutcome::kNoVoice:
       unavailable_ = true;
       Log::Warning("speech: " + error + ", so letters and words stay silent");
       return nullptr;
-    case Outcome::kFailed:
+    case SpeechOutcome::kFailed:
       Log::Warning("speech: " + error + "; it stays silent");
       return nullptr;
-    case Outcome::kSpoken:
+    case SpeechOutcome::kSpoken:
       break;
   }
   ++synthesised_;
-#ifdef __EMSCRIPTEN__
-  const int rate = 22050;
-#else
-  const int rate = Tts().sampleRate;
-#endif
-  AudioBuffer audio{rate, 1, std::move(samples)};
+  const int rate = audio.sampleRate;
   // A folder that cannot be written is said once, and not tried again for every clip.
   if (const std::string file = FileFor(text); !file.empty() && !keepFailed_) {
     std::string why;

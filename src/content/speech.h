@@ -3,7 +3,8 @@
 // run it is kept in memory and shared.
 //
 // Without espeak-ng's data or the chosen voice, every clip is null (silence) and one log line
-// says why; nothing else changes.
+// says why; nothing else changes. With a content pack in use (content_pack.h) the clips are
+// read from it instead, and one it lacks is silent.
 #pragma once
 
 #include <map>
@@ -14,6 +15,8 @@
 #include "platform/audio_clip.h"
 
 namespace sprout {
+
+class ContentPack;
 
 // A clear, friendly voice for young children: a female American English variant, slower than
 // espeak's default (175 words a minute) and a little livelier in pitch.
@@ -43,13 +46,19 @@ class Speech {
   // The file that holds `text`'s clip: a subfolder for the voice, a file per text.
   std::string FileFor(std::string_view text) const;
   const SpeechVoice& voice() const { return voice_; }
+  // The voice and its settings as one key: a content pack keeps clips under it.
+  std::string voiceTag() const;
   // How many clips this object synthesised (the rest came from memory or the folder).
   int synthesised() const { return synthesised_; }
+  // Drops the clips kept in memory (those in the folder stay), so the next Say of each looks
+  // again: after the content pack in use changed.
+  void Forget() { clips_.clear(); }
   // The voice could not be used; every clip is null from now on.
   bool unavailable() const { return unavailable_; }
 
  private:
   std::shared_ptr<AudioClip> Synthesise(const std::string& text);
+  std::shared_ptr<AudioClip> FromPack(const ContentPack& pack, const std::string& text);
 
   std::string folder_;
   SpeechVoice voice_;
