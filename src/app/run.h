@@ -54,6 +54,8 @@ void ShowFirstScene(Engine& engine, const std::string& firstScene, Backend& disp
                     int height);
 
 // StartUp, then the game on a fresh engine the way the options ask; returns the exit status.
+// An entry whose frames go on after its start returns (a browser page, whose main returns while
+// the page calls each frame) calls StartUp itself and keeps an engine that outlives main.
 int RunMain(int argc, char** argv, Entry& entry);
 
 }  // namespace sprout
