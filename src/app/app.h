@@ -1,42 +1,17 @@
-// The running program: a backend, the engine, the main loop or the automation console.
+// The desktop program: the game in a window, the automation console and the demonstration
+// tour headless, on the SDL window backend and the headless one.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "app/console.h"
-#include "app/options.h"
-#include "platform/engine.h"
+#include "app/run.h"
 
 namespace sprout {
 
-class HeadlessBackend;
-
-class App : public ConsoleHost {
+class DesktopEntry : public Entry {
  public:
-  App(const Options& options, std::string firstScene);
-  ~App() override;
-
-  // Runs until the game quits or the script ends; returns the exit status.
-  int Run();
-
-  void AdvanceFrame() override;
-  double frameTime() const override;
-  bool Screenshot(const std::string& path, std::string& error) override;
-  nlohmann::ordered_json TakeSounds() override;
-  nlohmann::ordered_json StoredSettings() override;
-  bool Resize(int width, int height, std::string& error) override;
-
- private:
-  int RunWindowed();
-  int RunScript();
-  // The demonstration tour (demo_run.h).
-  int RunDemo();
-
-  Options options_;
-  std::string firstScene_;
-  Engine engine_;
-  std::unique_ptr<HeadlessBackend> headless_;
+  Decoder& decoder() override;
+  int RunWindowed(Engine& engine, const Options& options, const std::string& firstScene) override;
+  int RunScript(Engine& engine, const Options& options, const std::string& firstScene) override;
+  int RunDemo(Engine& engine, const Options& options) override;
 };
 
 }  // namespace sprout

@@ -1,5 +1,6 @@
-#include "app/run.h"
+#include "app/app.h"
 
 int main(int argc, char** argv) {
-  return sprout::RunMain(argc, argv);
+  sprout::DesktopEntry entry;
+  return sprout::RunMain(argc, argv, entry);
 }

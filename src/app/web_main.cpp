@@ -1,58 +1,52 @@
-// The browser entry: the game in a page, its frames handed to the browser.
+// The browser entry: the game in a page. `main` starts the game and returns; the browser then
+// calls one frame at a time (at its display's refresh), and each call runs the desktop loop's
+// iteration when the frame is due, without the loop's wait: the page never blocks.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <chrono>
-#include <cstdio>
 #include <iostream>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/options.h"
-#include "board/effects_volume.h"
-#include "content/asset_paths.h"
+#include "app/game_frames.h"
+#include "app/run.h"
 #include "content/content_pack.h"
-#include "mascot/test_keys.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/settings_store.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_decoder.h"
-#include "platform/settings_store.h"
-#include "scenes/scene_catalog.h"
-#include "shell/game_settings.h"
-#include "shell/scene_names.h"
 
 namespace sprout {
 namespace {
 
-struct WebGame {
+// Lives as long as the page: `main` returns while the frames go on.
+struct Page {
   Engine engine;
   std::unique_ptr<SdlBackend> backend;
-  double last = 0;
-  std::set<std::string> shown;
-  std::string drawing;
+  std::unique_ptr<GameFrames> frames;
+  double due = 0;  // seconds on the page's clock when the next frame is due
 };
 
-void Step(void* arg) {
-  auto& g = *static_cast<WebGame*>(arg);
-  const double now = emscripten_get_now() / 1000.0;
-  const double budget = 1.0 / std::max(1, g.engine.targetFrameRate);
-  if (now - g.last < budget * 0.8) return;
-  const double dt = std::clamp(now - g.last, 0.0, 0.1);
-  g.last = now;
-  g.engine.Frame(dt);
-  if (g.shown.insert(g.drawing).second) {
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%.6f", emscripten_get_now() / 1000.0);
-    Log::Info("first frame of " + g.drawing + " shown at " + stamp);
+double Now() {
+  return emscripten_get_now() / 1000.0;
+}
+
+void Frame(void* arg) {
+  Page& page = *static_cast<Page*>(arg);
+  // The browser calls at its refresh rate, often twice the game's: a frame waits for its time,
+  // or, while the game is still, for an event (a touch) that comes sooner.
+  constexpr double kEarly = 0.004;  // a refresh a little early still counts
+  const FramePacer::Pause pause = page.backend->pause();
+  if (Now() + kEarly < page.due && !(pause.untilEvent && page.backend->EventsWaiting())) return;
+  if (!page.backend->StepOnce(page.engine, *page.frames)) {
+    Prefs().Flush();
+    emscripten_cancel_main_loop();
+    return;
   }
-  g.drawing = g.engine.activeSceneName();
-  if (Prefs().dirty()) Prefs().Flush();
+  page.due = Now() + page.backend->pause().seconds;
 }
 
 }  // namespace
@@ -60,48 +54,35 @@ void Step(void* arg) {
 
 int main(int argc, char** argv) {
   using namespace sprout;
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto options = ParseOptions(args, error);
-  if (!options) {
-    std::cerr << "sprout: " << error << '\n';
-    return 2;
-  }
-  Random::InitState(options->seed ? *options->seed : static_cast<std::uint64_t>(emscripten_get_now() * 1000));
-  SetPrefsDirectory("/settings");
-  GameSettings::ReadSettings();
-  SetBoardEffectsVolume([] { return GameSettings::EffectsVolume; });
-  SetDecoder(&SdlDecoder());
   // The pictures, clips and fonts the page cannot make, carried in its data file.
   SetContentPack("/pack");
-  RegisterScenes();
-  std::string first = AspectRatioSceneName::GetSceneName(options->scene.value_or("Start"));
-  if (!Engine::HasScene(first)) {
-    std::cerr << "sprout: no scene named '" << *options->scene << "'\n";
-    return 2;
-  }
+  // Settings and stars in the page's file system.
+  int status = 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  args.insert(args.end(), {"--config-dir", "/settings"});
+  auto started = StartUp(args, SdlDecoder(), status);
+  if (!started) return status;
   // SDL's software surface in a page is drawn at the CSS size, blurred on a high-density screen;
   // WebGL draws every device pixel. The page may still ask for another (?renderer=software).
   setenv("SDL_RENDER_DRIVER", "opengles2", 0);
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  // The canvas is as large as the page (its style says so); the window takes that size, and
+  // its drawable area is that times the device's pixel ratio.
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
   WindowConfig config;
-  config.width = std::max(1, static_cast<int>(cssW));
-  config.height = std::max(1, static_cast<int>(cssH));
-  auto* game = new WebGame;
-  game->backend = SdlBackend::Create(config, error);
-  if (!game->backend) {
-    std::cerr << "sprout: no canvas (" << error << ")\n";
+  config.width = std::max(1, static_cast<int>(cssWidth));
+  config.height = std::max(1, static_cast<int>(cssHeight));
+  auto* page = new Page;
+  std::string error;
+  page->backend = SdlBackend::Create(config, error);
+  if (!page->backend) {
+    std::cerr << "sprout: the page has no canvas to draw on (" << error << ")\n";
     return 1;
   }
   int width = 0, height = 0;
-  game->backend->DrawableSize(width, height);
-  game->engine.SetScreenSize(width, height);
-  game->engine.LoadSceneNow(first);
-  if (first == AspectRatioSceneName::GetSceneName("Start")) game->engine.Frame(0);
-  game->engine.SetBackend(game->backend.get());
-  game->drawing = game->engine.activeSceneName();
-  game->last = emscripten_get_now() / 1000.0 - 1.0 / 30;
-  emscripten_set_main_loop_arg(Step, game, 0, 1);
+  page->backend->DrawableSize(width, height);
+  ShowFirstScene(page->engine, started->firstScene, *page->backend, width, height);
+  page->frames = std::make_unique<GameFrames>(page->engine, true);
+  emscripten_set_main_loop_arg(Frame, page, 0, 0);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/threads.h"
 
 namespace sprout {
 
@@ -115,8 +116,8 @@ class Workers {
 };
 
 int DefaultWorkers() {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  return 0;  // a page without shared memory has its own thread only
+#if !SPROUT_THREADS
+  return 0;  // every picture is made where its texels are first used
 #else
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores - 1, 0, 3);

@@ -1,11 +1,10 @@
 // What a backend (desktop window, headless) provides to the engine.
 //
-// The engine and the game see backends only through these two classes and the drawing device
+// The engine and the game see backends only through these classes and the drawing device
 // (render_device.h); a new backend (a GLES2 or WebGL one for tablets and browsers) implements
-// them beside the SDL one, and only the program's start-up (src/app) chooses between them.
+// them beside the SDL one, and only the program's entries (src/app) choose between them.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace sprout {
@@ -23,14 +22,28 @@ class Backend {
   virtual bool IsMobile() const { return false; }
 };
 
-// A backend that owns a display and the frame loop (the desktop window; a browser page).
+// The program's part of a frame. The backend that owns the frame calls it once a frame; the
+// program never loops, sleeps or waits on its own, so the same step runs in a desktop loop, a
+// headless console and a browser's frame callback.
+class FrameClient {
+ public:
+  virtual ~FrameClient() = default;
+  // Runs one frame of `dt` seconds (the engine's frame and what goes with it); false ends the
+  // run.
+  virtual bool Step(double dt) = 0;
+};
+
+// A backend that owns a display and the frames shown on it (the desktop window; a browser page).
 class DisplayBackend : public Backend {
  public:
-  // Runs frames until the engine asks to quit, each of the time since the previous one (a
-  // stall counts as at most 0.1 s), paced to the engine's target frame rate; while frames show
-  // nothing new, the loop may sleep until an event comes or a sequence is due (at most 0.1 s).
-  // `afterFrame` runs after every frame.
-  virtual void Run(Engine& engine, const std::function<void()>& afterFrame) = 0;
+  // Calls `client` once a frame until its step returns false, each frame of the time since
+  // the previous one (a stall counts as at most 0.1 s), paced to the engine's target frame
+  // rate; while frames show nothing new, it may sleep until an event comes or a sequence is
+  // due (at most 0.1 s).
+  virtual void Run(Engine& engine, FrameClient& client) = 0;
+  // One frame of Run, without the wait after it: for a caller that owns the loop itself (a
+  // browser's frame callback). Never sleeps. False when the client ends the run.
+  virtual bool StepOnce(Engine& engine, FrameClient& client) = 0;
 };
 
 }  // namespace sprout

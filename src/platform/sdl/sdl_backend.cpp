@@ -281,32 +281,33 @@ void SdlBackend::Render(Engine& engine) {
   if (sound_) sound_->OpenInBackground();  // once the first frame is on screen
 }
 
-void SdlBackend::Run(Engine& engine, const std::function<void()>& afterFrame) {
-  const Uint64 rate = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
-  int stillFrames = 0;  // frames in a row that showed nothing new and had no events
-  while (!engine.quitRequested()) {
-    Uint64 now = SDL_GetPerformanceCounter();
-    double dt = static_cast<double>(now - last) / static_cast<double>(rate);
-    last = now;
-    // A long stall (window dragged, machine asleep) must not turn into a jump.
-    engine.Frame(std::clamp(dt, 0.0, kLongestFrame));
-    if (afterFrame) afterFrame();
-    stillFrames = changed_ ? 0 : stillFrames + 1;
-    changed_ = false;
-    const double budget = 1.0 / std::max(1, engine.targetFrameRate);
-    const double spent =
-        static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(rate);
-    double wait = budget - spent;
-    if (stillFrames >= kStillFrames) {
-      // Nothing moves: sleep until an event comes or a sequence is due, and look again at
-      // least every kLongestFrame for what changes in an update without a sequence (a
-      // countdown in Update, say).
-      wait = std::max(wait, std::min(engine.sequences().NextWake(), kLongestFrame) - spent);
-    }
-    if (wait <= 0) continue;
-    const int ms = static_cast<int>(wait * 1000.0);
-    if (stillFrames >= kStillFrames)
+namespace {
+
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool SdlBackend::StepOnce(Engine& engine, FrameClient& client) {
+  const bool more = client.Step(pacer_.Begin(Seconds()));
+  pause_ = pacer_.End(Seconds(), changed_, engine.targetFrameRate, engine.sequences().NextWake());
+  changed_ = false;
+  return more;
+}
+
+bool SdlBackend::EventsWaiting() const {
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+void SdlBackend::Run(Engine& engine, FrameClient& client) {
+  pacer_ = FramePacer();  // the first frame covers no time
+  while (StepOnce(engine, client)) {
+    if (pause_.seconds <= 0) continue;
+    const int ms = static_cast<int>(pause_.seconds * 1000.0);
+    if (pause_.untilEvent)
       SDL_WaitEventTimeout(nullptr, ms);  // leaves the event for the next frame
     else
       SDL_Delay(static_cast<Uint32>(ms));

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/frame_pacer.h"
 #include "platform/math.h"
 
 struct SDL_Rect;
@@ -39,7 +39,12 @@ class SdlBackend final : public DisplayBackend {
   void PollEvents(Engine& engine) override;
   void Render(Engine& engine) override;
   void OpenURL(const std::string& url) override;
-  void Run(Engine& engine, const std::function<void()>& afterFrame) override;
+  void Run(Engine& engine, FrameClient& client) override;
+  bool StepOnce(Engine& engine, FrameClient& client) override;
+  // How long Run would wait after the frame StepOnce ran last.
+  FramePacer::Pause pause() const { return pause_; }
+  // Events have come since the last frame took them (a caller waiting for one may go on).
+  bool EventsWaiting() const;
   void ToggleFullscreen();
   // Pixels of the drawable area (larger than the window's size on high-density screens).
   void DrawableSize(int& w, int& h) const;
@@ -62,10 +67,8 @@ class SdlBackend final : public DisplayBackend {
   int frameW_ = 0, frameH_ = 0;
   bool exposed_ = true;  // the window's pixels need the frame again
   bool changed_ = true;  // this frame had events or showed something new
-  // After this many frames without a change the loop sleeps between frames...
-  static constexpr int kStillFrames = 3;
-  // ... for at most this long, which is also the longest frame time.
-  static constexpr double kLongestFrame = 0.1;
+  FramePacer pacer_;
+  FramePacer::Pause pause_;
   std::unique_ptr<SdlRenderDevice> device_;
   std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SdlAudioOutput> sound_;
