@@ -3,8 +3,9 @@
 //
 //   node first_frame.mjs URL ROUNDS WxH NATIVE-COMMAND... 
 //
-// The page's time is the game's own stamp (the page's clock starts at navigation); the native
-// game's is its log's wall-clock stamp less the moment it was started.
+// Both times come from the game's own log line, a wall-clock stamp of the first frame: the page's
+// less the moment its navigation began (performance.timeOrigin), the native game's less the
+// moment it was started.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -45,7 +46,7 @@ async function pageStart() {
       const found = line.exec(m.text());
       if (found) {
         page.off('console', seen);
-        resolve(Number(found[1]));
+        page.evaluate(() => performance.timeOrigin).then((origin) => resolve(Number(found[1]) - origin / 1000));
       }
     };
     page.on('console', seen);
