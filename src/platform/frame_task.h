@@ -8,7 +8,8 @@
 //     co_return true;
 //   }
 //   FrameTask<> Play() {
-//     if (!co_await Tap(a)) co_return;        // runs the child to its end, then goes on
+//     const bool tapped = co_await Tap(a);    // runs the child to its end, then goes on
+//     if (!tapped) co_return;
 //     ...
 //   }
 //
@@ -27,7 +28,9 @@
 //
 // Rules: never write a task as a lambda with captures (the captures die at the first
 // suspension); take parameters by value, or by reference only when the referent outlives the
-// awaited call (the caller's own state), and say so. A task is either awaited (once, before it
+// awaited call (the caller's own state), and say so. Never write `co_await` inside the
+// condition of an `if`, `while` or `for` (g++ 12 resumes such a coroutine at a point that does
+// not exist): await into a local first, as above. A task is either awaited (once, before it
 // ran) or ticked as a root, never both. Destroying a task that has not ended destroys its whole
 // chain, innermost first, running every local's destructor; never destroy one from inside
 // itself. An exception that leaves a task is thrown again where it is awaited, or from Tick.
