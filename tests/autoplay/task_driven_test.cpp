@@ -31,17 +31,9 @@ class TaskDriven : public testing::SceneTest, public ::testing::WithParamInterfa
     seen.push_back(std::move(now));
   }
   void Open(const std::string& scene) {
-    GameSettings::LastPageName = kept_.LastPageName;  // the menu opens on its first page again
     seen.clear();
     game.reset();
-    game = std::make_unique<Engine>();
-    RegisterScenes();
-    SetPrefsDirectory(prefs_);
-    Audio().Reset();
-    Random::InitState(7);
-    game->SetScreenSize(1280, 800);
-    ASSERT_TRUE(game->LoadSceneNow(scene));
-    for (int i = 0; i < 600 && !game->AllStarted(); ++i) game->Frame(kFrame);
+    game = Fresh(scene, 7);
   }
 };
 
