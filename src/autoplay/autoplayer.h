@@ -10,6 +10,10 @@
 // why it could not finish. After a failure every later call fails at once. On a tracing board
 // it traces the letter stroke by stroke instead (TracingPlayer); on a guessing board it presses
 // the right choice (see autoplayer_guess.cpp).
+//
+// All of it is a task that injects one frame's touches and then waits for the frame its driver
+// runs (platform/frame_task.h): a window's or a page's frame step ticks it once a frame, and
+// the blocking forms run it to its end with the `advance` they were given.
 #pragma once
 
 #include <cstdint>
