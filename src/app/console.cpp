@@ -254,11 +254,11 @@ void Console::Print(const json& j) {
   out_.flush();
 }
 
-void Console::Frames(int n) {
-  for (int i = 0; i < n && !quit_; ++i) host_.AdvanceFrame();
+FrameTask<> Console::Frames(int n) {
+  for (int i = 0; i < n && !quit_; ++i) co_await NextTaskFrame{};
 }
 
-void Console::LoadScene(const std::string& name) {
+FrameTask<> Console::LoadScene(std::string name) {
   std::string full = name + "_a";
   if (!Engine::HasScene(full)) {
     if (!Engine::HasScene(name)) throw std::invalid_argument("no scene named '" + name + "'");
@@ -268,12 +268,12 @@ void Console::LoadScene(const std::string& name) {
   // Run frames until every component has had its Start (a scene that loads another at once
   // settles on the one it loads).
   for (int i = 0; i < 600; ++i) {
-    host_.AdvanceFrame();
+    co_await NextTaskFrame{};
     if (engine_.AllStarted()) break;
   }
 }
 
-void Console::Touch(const std::string& what, int id, float x, float y) {
+FrameTask<> Console::Touch(std::string what, int id, float x, float y) {
   Camera* cam = Camera::main();
   if (!cam && what != "up") throw std::invalid_argument("the scene has no camera");
   InputState& in = engine_.input();
@@ -286,7 +286,7 @@ void Console::Touch(const std::string& what, int id, float x, float y) {
   } else {
     in.FingerUp(id);
   }
-  host_.AdvanceFrame();
+  co_await NextTaskFrame{};
 }
 
 namespace {
@@ -352,12 +352,11 @@ json Console::Find(const std::string& type) {
   return out;
 }
 
-void Console::Solve(int exercises, double mistakeRate) {
+FrameTask<> Console::Solve(int exercises, double mistakeRate) {
   AutoplayOptions options;
   options.mistakeRate = mistakeRate;
-  Autoplayer player(
-      engine_, [this] { host_.AdvanceFrame(); }, options);
-  player.Solve(exercises);
+  Autoplayer player(engine_, options);
+  co_await player.SolveTask(exercises);
   const AutoplayReport r = player.report();
   Print({{"exercises", r.exercises},
          {"drops", r.drops},
@@ -368,120 +367,131 @@ void Console::Solve(int exercises, double mistakeRate) {
   if (!r.success) throw std::invalid_argument("solve: " + r.reason);
 }
 
-void Console::SolveMenu(const std::string& scene) {
-  MenuPlayer player(engine_, [this] { host_.AdvanceFrame(); });
-  player.Open(scene);
+FrameTask<> Console::SolveMenu(std::string scene) {
+  MenuPlayer player(engine_);
+  co_await player.OpenTask(scene);
   const MenuReport r = player.report();
   Print({{"scene", r.scene}, {"presses", r.presses}, {"frames", r.frames}, {"success", r.success}});
   if (!r.success) throw std::invalid_argument("solve: " + r.reason);
 }
 
 bool Console::Execute(const std::string& line, int lineNumber) {
+  FrameTask<bool> task = ExecuteTask(line, lineNumber);
+  return RunToEnd(task, [this] { host_.AdvanceFrame(); });
+}
+
+FrameTask<bool> Console::ExecuteTask(std::string line, int lineNumber) {
   std::vector<std::string> w = Words(line);
-  if (w.empty() || w[0][0] == '#') return true;
-  const std::string& cmd = w[0];
+  if (w.empty() || w[0][0] == '#') co_return true;
+  bool failed = false;
+  std::string reason;
   try {
-    if (cmd == "scene") {
-      Need(w, 2, 2, "scene NAME");
-      LoadScene(w[1]);
-    } else if (cmd == "frames") {
-      Need(w, 2, 2, "frames N");
-      Frames(Integer(w[1], "frame count", 0, kMaxFrames));
-    } else if (cmd == "seconds") {
-      Need(w, 2, 2, "seconds S");
-      // Counted in frames, so a game that stops its clock cannot hold the console forever.
-      const double frame = host_.frameTime();
-      double s = Number(w[1], "seconds", 0, kMaxFrames * frame);
-      Frames(static_cast<int>(std::ceil(s / frame - 1e-6)));
-    } else if (cmd == "down" || cmd == "move") {
-      Need(w, 4, 4, "down|move ID X Y");
-      Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), Coordinate(w[2], "x"),
-            Coordinate(w[3], "y"));
-    } else if (cmd == "up") {
-      Need(w, 2, 2, "up ID");
-      Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), 0, 0);
-    } else if (cmd == "tap") {
-      Need(w, 3, 3, "tap X Y");
-      float x = Coordinate(w[1], "x"), y = Coordinate(w[2], "y");
-      Touch("down", 0, x, y);
-      host_.AdvanceFrame();
-      Touch("up", 0, x, y);
-    } else if (cmd == "drag") {
-      Need(w, 5, 6, "drag X1 Y1 X2 Y2 [N]");
-      float x1 = Coordinate(w[1], "x1"), y1 = Coordinate(w[2], "y1");
-      float x2 = Coordinate(w[3], "x2"), y2 = Coordinate(w[4], "y2");
-      int n = w.size() == 6 ? Integer(w[5], "step count", 1, kMaxDragSteps) : 10;
-      Touch("down", 0, x1, y1);
-      for (int i = 1; i <= n; ++i) {
-        float f = static_cast<float>(i) / static_cast<float>(n);
-        Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
-      }
-      Touch("up", 0, x2, y2);
-    } else if (cmd == "solve" && w.size() == 2 &&
-               std::isalpha(static_cast<unsigned char>(w[1][0]))) {
-      SolveMenu(w[1]);
-    } else if (cmd == "solve") {
-      Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
-      int n = w.size() >= 2 ? Integer(w[1], "exercise count", 1, 1000) : 1;
-      double rate = w.size() == 3 ? Number(w[2], "mistake rate", 0, 1) : 0;
-      Solve(n, rate);
-    } else if (cmd == "get") {
-      Need(w, 2, 99, "get PATH");
-      Print(Get(Rest(line, 1)));
-    } else if (cmd == "set") {
-      if (w.size() < 3) throw std::invalid_argument("usage: set PATH VALUE");
-      // The value is the rest of the line, so strings and arrays may hold spaces.
-      std::size_t at = line.find(w[1]) + w[1].size();
-      std::string value = line.substr(line.find_first_not_of(" \t", at));
-      while (!value.empty() &&
-             (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
-        value.pop_back();
-      Set(w[1], value);
-    } else if (cmd == "find") {
-      Need(w, 2, 2, "find Type");
-      Print(Find(w[1]));
-    } else if (cmd == "dump") {
-      if (w.size() >= 2) {
-        std::string path = Rest(line, 1);
-        GameObject* o = engine_.FindByPath(path);
-        if (!o) throw std::invalid_argument("no object at '" + path + "'");
-        Print(DumpObject(*o));
-      } else {
-        json roots = json::array();
-        for (Transform* r : engine_.roots()) roots.push_back(DumpObject(r->gameObject()));
-        Print({{"scene", engine_.activeSceneName()}, {"objects", std::move(roots)}});
-      }
-    } else if (cmd == "size") {
-      Need(w, 3, 3, "size W H");
-      std::string error;
-      if (!host_.Resize(Integer(w[1], "width", 64, kMaxScreenSide),
-                        Integer(w[2], "height", 64, kMaxScreenSide), error))
-        throw std::invalid_argument(error);
-      Frames(1);
-    } else if (cmd == "screenshot") {
-      Need(w, 2, 2, "screenshot FILE");
-      Screenshot(w[1]);
-    } else if (cmd == "log") {
-      Need(w, 1, 1, "log");
-      Print(Log::TakeRecent());
-    } else if (cmd == "sounds") {
-      Need(w, 1, 1, "sounds");
-      Print(host_.TakeSounds());
-    } else if (cmd == "settings") {
-      Need(w, 1, 1, "settings");
-      Print(host_.StoredSettings());
-    } else if (cmd == "quit") {
-      Need(w, 1, 1, "quit");
-      quit_ = true;
-    } else {
-      throw std::invalid_argument("unknown command '" + cmd + "'");
-    }
+    co_await Command(std::move(line), std::move(w));
   } catch (const std::exception& e) {
-    err_ << "line " << lineNumber << ": " << e.what() << '\n';
-    err_.flush();
-    return false;
+    failed = true;
+    reason = e.what();
   }
-  return true;
+  if (!failed) co_return true;
+  err_ << "line " << lineNumber << ": " << reason << '\n';
+  err_.flush();
+  co_return false;
+}
+
+FrameTask<> Console::Command(std::string line, std::vector<std::string> w) {
+  const std::string& cmd = w[0];
+  if (cmd == "scene") {
+    Need(w, 2, 2, "scene NAME");
+    co_await LoadScene(w[1]);
+  } else if (cmd == "frames") {
+    Need(w, 2, 2, "frames N");
+    co_await Frames(Integer(w[1], "frame count", 0, kMaxFrames));
+  } else if (cmd == "seconds") {
+    Need(w, 2, 2, "seconds S");
+    // Counted in frames, so a game that stops its clock cannot hold the console forever.
+    const double frame = host_.frameTime();
+    double s = Number(w[1], "seconds", 0, kMaxFrames * frame);
+    co_await Frames(static_cast<int>(std::ceil(s / frame - 1e-6)));
+  } else if (cmd == "down" || cmd == "move") {
+    Need(w, 4, 4, "down|move ID X Y");
+    co_await Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), Coordinate(w[2], "x"),
+                   Coordinate(w[3], "y"));
+  } else if (cmd == "up") {
+    Need(w, 2, 2, "up ID");
+    co_await Touch(cmd, Integer(w[1], "finger", 0, kMaxFinger), 0, 0);
+  } else if (cmd == "tap") {
+    Need(w, 3, 3, "tap X Y");
+    float x = Coordinate(w[1], "x"), y = Coordinate(w[2], "y");
+    co_await Touch("down", 0, x, y);
+    co_await NextTaskFrame{};
+    co_await Touch("up", 0, x, y);
+  } else if (cmd == "drag") {
+    Need(w, 5, 6, "drag X1 Y1 X2 Y2 [N]");
+    float x1 = Coordinate(w[1], "x1"), y1 = Coordinate(w[2], "y1");
+    float x2 = Coordinate(w[3], "x2"), y2 = Coordinate(w[4], "y2");
+    int n = w.size() == 6 ? Integer(w[5], "step count", 1, kMaxDragSteps) : 10;
+    co_await Touch("down", 0, x1, y1);
+    for (int i = 1; i <= n; ++i) {
+      float f = static_cast<float>(i) / static_cast<float>(n);
+      co_await Touch("move", 0, x1 + (x2 - x1) * f, y1 + (y2 - y1) * f);
+    }
+    co_await Touch("up", 0, x2, y2);
+  } else if (cmd == "solve" && w.size() == 2 && std::isalpha(static_cast<unsigned char>(w[1][0]))) {
+    co_await SolveMenu(w[1]);
+  } else if (cmd == "solve") {
+    Need(w, 1, 3, "solve [N [MISTAKE_RATE]]");
+    int n = w.size() >= 2 ? Integer(w[1], "exercise count", 1, 1000) : 1;
+    double rate = w.size() == 3 ? Number(w[2], "mistake rate", 0, 1) : 0;
+    co_await Solve(n, rate);
+  } else if (cmd == "get") {
+    Need(w, 2, 99, "get PATH");
+    Print(Get(Rest(line, 1)));
+  } else if (cmd == "set") {
+    if (w.size() < 3) throw std::invalid_argument("usage: set PATH VALUE");
+    // The value is the rest of the line, so strings and arrays may hold spaces.
+    std::size_t at = line.find(w[1]) + w[1].size();
+    std::string value = line.substr(line.find_first_not_of(" \t", at));
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+      value.pop_back();
+    Set(w[1], value);
+  } else if (cmd == "find") {
+    Need(w, 2, 2, "find Type");
+    Print(Find(w[1]));
+  } else if (cmd == "dump") {
+    if (w.size() >= 2) {
+      std::string path = Rest(line, 1);
+      GameObject* o = engine_.FindByPath(path);
+      if (!o) throw std::invalid_argument("no object at '" + path + "'");
+      Print(DumpObject(*o));
+    } else {
+      json roots = json::array();
+      for (Transform* r : engine_.roots()) roots.push_back(DumpObject(r->gameObject()));
+      Print({{"scene", engine_.activeSceneName()}, {"objects", std::move(roots)}});
+    }
+  } else if (cmd == "size") {
+    Need(w, 3, 3, "size W H");
+    std::string error;
+    if (!host_.Resize(Integer(w[1], "width", 64, kMaxScreenSide),
+                      Integer(w[2], "height", 64, kMaxScreenSide), error))
+      throw std::invalid_argument(error);
+    co_await Frames(1);
+  } else if (cmd == "screenshot") {
+    Need(w, 2, 2, "screenshot FILE");
+    Screenshot(w[1]);
+  } else if (cmd == "log") {
+    Need(w, 1, 1, "log");
+    Print(Log::TakeRecent());
+  } else if (cmd == "sounds") {
+    Need(w, 1, 1, "sounds");
+    Print(host_.TakeSounds());
+  } else if (cmd == "settings") {
+    Need(w, 1, 1, "settings");
+    Print(host_.StoredSettings());
+  } else if (cmd == "quit") {
+    Need(w, 1, 1, "quit");
+    quit_ = true;
+  } else {
+    throw std::invalid_argument("unknown command '" + cmd + "'");
+  }
 }
 
 void Console::Screenshot(const std::string& path) {

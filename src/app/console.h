@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_task.h"
+
 namespace sprout {
 
 class Engine;
@@ -41,26 +43,34 @@ class Console {
 
   // Reads and runs commands until the end of the input or `quit`; returns the exit status.
   int Run(std::istream& in);
-  // Runs one line (already numbered); false when it failed (the reason is written).
+  // Runs one line (already numbered) as a task, one frame per Tick: whoever drives it runs one
+  // frame of the game (the host's AdvanceFrame) whenever it waits. It ends false when the line
+  // failed (the reason is written).
+  FrameTask<bool> ExecuteTask(std::string line, int lineNumber);
+  // The same, run to its end with the host's frames.
   bool Execute(const std::string& line, int lineNumber);
   bool quitRequested() const { return quit_; }
+  // The host whose frames the console's commands wait for.
+  ConsoleHost& host() const { return host_; }
 
  private:
   struct Failure {
     std::string reason;
   };
   void Print(const nlohmann::ordered_json& j);
-  void Frames(int n);
-  void Touch(const std::string& what, int id, float x, float y);
-  void LoadScene(const std::string& name);
+  // The command `w` (the words of `line`); a command that cannot be carried out throws.
+  FrameTask<> Command(std::string line, std::vector<std::string> w);
+  FrameTask<> Frames(int n);
+  FrameTask<> Touch(std::string what, int id, float x, float y);
+  FrameTask<> LoadScene(std::string name);
   void Screenshot(const std::string& path);
   nlohmann::ordered_json Get(const std::string& path);
   void Set(const std::string& path, const std::string& value);
   nlohmann::ordered_json Find(const std::string& type);
   // Plays `exercises` exercises through touches; prints what was done, fails when unfinished.
-  void Solve(int exercises, double mistakeRate);
+  FrameTask<> Solve(int exercises, double mistakeRate);
   // Opens scene `scene` from a balloon menu through touches; prints what was done.
-  void SolveMenu(const std::string& scene);
+  FrameTask<> SolveMenu(std::string scene);
 
   Engine& engine_;
   ConsoleHost& host_;

@@ -51,6 +51,12 @@ std::vector<std::string> DemoScript(const std::vector<DemoStop>& tour, const std
 
 DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<std::string>& script,
                     const std::function<bool()>& stop) {
+  FrameTask<DemoSummary> task = RunDemoTask(console, streams, script, stop);
+  return RunToEnd(task, [&] { console.host().AdvanceFrame(); });
+}
+
+FrameTask<DemoSummary> RunDemoTask(Console& console, DemoStreams& streams,
+                                   std::vector<std::string> script, std::function<bool()> stop) {
   DemoSummary s;
   int number = 0;
   for (const std::string& line : script) {
@@ -60,7 +66,7 @@ DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<st
     }
     streams.printed.str("");
     streams.failures.str("");
-    const bool ok = console.Execute(line, ++number);
+    const bool ok = co_await console.ExecuteTask(line, ++number);
     if (!ok && stop && stop()) {  // cut short by the stop, not failed
       s.ended = true;
       break;
@@ -76,7 +82,7 @@ DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<st
     if (json.contains("presses")) ++s.stops;  // a scene opened from the menu
     if (json.contains("exercises") && json.value("success", false)) ++s.solved;
   }
-  return s;
+  co_return s;
 }
 
 namespace {

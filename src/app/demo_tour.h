@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_task.h"
+
 namespace sprout {
 
 class Console;
@@ -53,6 +55,12 @@ struct DemoStreams {
 // cut short counts as neither done nor failed.
 DemoSummary RunDemo(Console& console, DemoStreams& streams, const std::vector<std::string>& script,
                     const std::function<bool()>& stop = {});
+// The same as a task, one frame per Tick: whoever drives it runs one frame of the console's
+// game whenever it waits (a window's or a page's frame step), and nothing inside loops over
+// frames. `console` and `streams` must outlive the task.
+FrameTask<DemoSummary> RunDemoTask(Console& console, DemoStreams& streams,
+                                   std::vector<std::string> script,
+                                   std::function<bool()> stop = {});
 
 // The one line the tour ends with.
 std::string DemoSummaryLine(const DemoSummary& s, const std::string& folder);

@@ -10,6 +10,10 @@
 // why it could not finish. After a failure every later call fails at once. On a tracing board
 // it traces the letter stroke by stroke instead (TracingPlayer); on a guessing board it presses
 // the right choice (see autoplayer_guess.cpp).
+//
+// All of it is a task that injects one frame's touches and then waits for the frame its driver
+// runs (platform/frame_task.h): a window's or a page's frame step ticks it once a frame, and
+// the blocking forms run it to its end with the `advance` they were given.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +24,14 @@
 #include "autoplay/guess_view.h"
 #include "autoplay/touch_driver.h"
 #include "autoplay/tracing_player.h"
+#include "platform/frame_task.h"
 #include "platform/random.h"
 
 namespace sprout {
 
 class Engine;
 class DraggableLetter;
+class DraggableLettersSlider;
 class LetterSlot;
 class LetterTracer;
 
@@ -49,15 +55,23 @@ struct AutoplayReport {
 
 class Autoplayer {
  public:
-  // `advance` runs one frame of the game.
+  // A player whose tasks the caller drives, running one frame of the game whenever a task
+  // waits for one.
+  explicit Autoplayer(Engine& engine, AutoplayOptions options = {});
+  // A player that also plays blockingly: `advance` runs one frame of the game.
   Autoplayer(Engine& engine, std::function<void()> advance, AutoplayOptions options = {});
 
   // Finishes the exercise on the board; one already finished is left by the next button first.
-  bool SolveExercise();
+  FrameTask<bool> SolveExerciseTask();
   // Leaves a finished exercise: presses the next button (or, on a board without one, waits
   // for it to deal again) until a new exercise shows.
-  bool NextExercise();
+  FrameTask<bool> NextExerciseTask();
   // `count` exercises in a row, the next button pressed between them.
+  FrameTask<bool> SolveTask(int count);
+
+  // The same, run to their end with `advance` (only on a player made with one).
+  bool SolveExercise();
+  bool NextExercise();
   bool Solve(int count);
 
   AutoplayReport report() const;
@@ -65,30 +79,33 @@ class Autoplayer {
  private:
   enum class Step { Done, Progress, Wait };
   // The same on a guessing board: the right choice pressed, a wrong one first now and then.
-  bool SolveGuess();
-  bool NextGuess();
+  FrameTask<bool> SolveGuess();
+  FrameTask<bool> NextGuess();
   // One decision on the current board.
-  Step Act();
+  FrameTask<Step> Act();
   // The letter on a tracing board, traced to its end.
-  bool SolveTracing(LetterTracer& tracer);
+  FrameTask<bool> SolveTracing(Ref<LetterTracer> tracer);
   bool Fail(const std::string& why);
   // Notes what the autoplayer waits for (told when it runs out of frames).
   Step Waiting(std::string what);
   // Picks the tile to carry to `slot` (maybe a wrong one on purpose).
   DraggableLetter* ChooseTile(const LetterSlot& slot, bool& mistake);
   // Brings `tile` into reach of `box`; false when the rail would not move.
-  bool BringIntoReach(DraggableLetter& tile, Vec3 box);
-  bool SlideWithArrow(DraggableLettersSlider& rail, float sign);
-  bool DragRail(DraggableLettersSlider& rail, float amount);
+  FrameTask<bool> BringIntoReach(Ref<DraggableLetter> tile, Vec3 box);
+  FrameTask<bool> SlideWithArrow(Ref<DraggableLettersSlider> rail, float sign);
+  FrameTask<bool> DragRail(Ref<DraggableLettersSlider> rail, float amount);
   // Presses at `from`, pulls the copy off and steers it onto `box`; true when it was let go
   // over the box.
-  bool Carry(DraggableLetter& tile, Vec3 from, Vec3 box);
+  FrameTask<bool> Carry(Ref<DraggableLetter> tile, Vec3 from, Vec3 box);
   // Waits until no tile is held or gliding home.
-  void WaitForTiles();
+  FrameTask<> WaitForTiles();
   // Waits up to `limit` frames for `ready`.
-  bool WaitUntil(const std::function<bool()>& ready, int limit);
+  FrameTask<bool> WaitUntil(std::function<bool()> ready, int limit);
+  // Runs `task` with `advance_`.
+  bool Run(FrameTask<bool> task);
 
   Engine& engine_;
+  std::function<void()> advance_;
   TouchDriver fingers_;
   BoardView board_;
   TracingPlayer tracing_;

@@ -16,9 +16,12 @@ constexpr int kAttempts = 4;
 constexpr int kLookFrames = 6;
 }  // namespace
 
-bool Autoplayer::SolveGuess() {
+FrameTask<bool> Autoplayer::SolveGuess() {
   fingers_.SetDeadline(fingers_.frames() + options_.framesPerExercise);
-  if (guess_.Solved() && !NextGuess()) return false;
+  if (guess_.Solved()) {
+    const bool left = co_await NextGuess();
+    if (!left) co_return false;
+  }
   bool mistakeDue = rng_.NextDouble() < options_.mistakeRate;
   // A press made before (a next button pressed just now) may bring a new item under the
   // finger: the item is answered again then.
@@ -33,7 +36,8 @@ bool Autoplayer::SolveGuess() {
       seen = right;
       return steady >= kLookFrames;
     };
-    if (!WaitUntil(standsOpen, kOpenFrames)) return Fail("no choice answers the item");
+    const bool open = co_await WaitUntil(standsOpen, kOpenFrames);
+    if (!open) co_return Fail("no choice answers the item");
     if (mistakeDue) {
       mistakeDue = false;
       std::vector<LetterSlot*> wrong;
@@ -42,7 +46,7 @@ bool Autoplayer::SolveGuess() {
       if (!wrong.empty()) {
         LetterSlot* s = wrong[static_cast<std::size_t>(rng_.Next(static_cast<int>(wrong.size())))];
         if (auto at = guess_.PressPoint(*s)) {
-          fingers_.Tap(kFinger, *at);
+          co_await fingers_.Tap(kFinger, *at);
           ++report_.drops;
           ++report_.mistakes;
         }
@@ -51,23 +55,23 @@ bool Autoplayer::SolveGuess() {
     }
     LetterSlot* right = guess_.Right();
     const auto at = guess_.PressPoint(*right);
-    if (!at) return Fail("the right choice cannot be pressed");
-    fingers_.Tap(kFinger, *at);
+    if (!at) co_return Fail("the right choice cannot be pressed");
+    co_await fingers_.Tap(kFinger, *at);
     ++report_.drops;
-    fingers_.Wait(kAfterPressFrames);
+    co_await fingers_.Wait(kAfterPressFrames);
     if (guess_.Solved()) {
       ++report_.exercises;
-      return true;
+      co_return true;
     }
   }
-  return Fail("the right choice did not answer the item");
+  co_return Fail("the right choice did not answer the item");
 }
 
-bool Autoplayer::NextGuess() {
-  if (auto at = board_.NextButtonPoint()) fingers_.Tap(kFinger, *at);
-  if (!WaitUntil([&] { return !guess_.Solved(); }, kNewItemFrames))
-    return Fail("no new item came after the solved one");
-  return true;
+FrameTask<bool> Autoplayer::NextGuess() {
+  if (auto at = board_.NextButtonPoint()) co_await fingers_.Tap(kFinger, *at);
+  const bool dealt = co_await WaitUntil([&] { return !guess_.Solved(); }, kNewItemFrames);
+  if (!dealt) co_return Fail("no new item came after the solved one");
+  co_return true;
 }
 
 }  // namespace sprout

@@ -24,8 +24,11 @@ bool Shown(const BallonsPage& p) {
 }
 }  // namespace
 
+MenuPlayer::MenuPlayer(Engine& engine, int frameBudget)
+    : MenuPlayer(engine, nullptr, frameBudget) {}
+
 MenuPlayer::MenuPlayer(Engine& engine, std::function<void()> advance, int frameBudget)
-    : engine_(engine), fingers_(engine, std::move(advance)) {
+    : engine_(engine), advance_(std::move(advance)), fingers_(engine) {
   fingers_.SetDeadline(frameBudget);
 }
 
@@ -41,17 +44,17 @@ bool MenuPlayer::Fail(const std::string& why) {
   return false;
 }
 
-bool MenuPlayer::WaitUntil(const std::function<bool()>& ready, int limit) {
+FrameTask<bool> MenuPlayer::WaitUntil(std::function<bool()> ready, int limit) {
   for (int i = 0; i < limit && !fingers_.Exhausted(); ++i) {
-    if (ready()) return true;
-    fingers_.Wait(1);
+    if (ready()) co_return true;
+    co_await fingers_.Wait(1);
   }
-  return ready();
+  co_return ready();
 }
 
-BallonsPage* MenuPlayer::RestingPage() {
+FrameTask<BallonsPage*> MenuPlayer::RestingPage() {
   BallonsPage* shown = nullptr;
-  WaitUntil(
+  co_await WaitUntil(
       [&] {
         shown = nullptr;
         for (BallonsPage* p : engine_.FindObjectsOfType<BallonsPage>()) {
@@ -61,13 +64,13 @@ BallonsPage* MenuPlayer::RestingPage() {
         return shown != nullptr;
       },
       kPageMove);
-  return shown;
+  co_return shown;
 }
 
-bool MenuPlayer::MenuArrived() {
+FrameTask<bool> MenuPlayer::MenuArrived() {
   // A menu asked for a moment ago (the house just pressed) is still on its way, or built but
   // not yet started: its balloons know neither their colliders nor their pages until then.
-  return WaitUntil(
+  co_return co_await WaitUntil(
       [&] { return engine_.AllStarted() && !engine_.FindObjectsOfType<BallonsPage>().empty(); },
       kSceneArrives);
 }
@@ -98,80 +101,93 @@ bool MenuPlayer::Route(BallonsPage* from, BallonsPage* to,
   return true;
 }
 
-bool MenuPlayer::Press(const Ref<BallonMenu>& b) {
-  if (!b) return Fail("the menu went away");
+FrameTask<bool> MenuPlayer::Press(Ref<BallonMenu> b) {
+  if (!b) co_return Fail("the menu went away");
   // Named now: the balloon may be gone by the time a reason is written.
   const std::string name = "balloon " + b->gameObject().Path();
-  if (!WaitUntil([&] { return !b || b->AllowClick; }, kPageMove))
-    return Fail(name + " takes no press");
-  if (!b) return Fail(name + " went away (another scene came)");
+  const bool takes = co_await WaitUntil([&] { return !b || b->AllowClick; }, kPageMove);
+  if (!takes) co_return Fail(name + " takes no press");
+  if (!b) co_return Fail(name + " went away (another scene came)");
   const Collider2D* c = b->_collider2D.get();
-  if (!c) return Fail(name + " has no collider");
+  if (!c) co_return Fail(name + " has no collider");
   const Rect r = c->bounds();
   const Vec3 at{r.x + r.width / 2, r.y + r.height / 2, 0};
   const Camera* cam = Camera::mainOf(engine_);
-  if (!cam || !cam->ViewRect().Contains(at.xy())) return Fail(name + " is off the screen");
+  if (!cam || !cam->ViewRect().Contains(at.xy())) co_return Fail(name + " is off the screen");
   if (Physics2D::OverlapPoint(at.xy()) != c) {
     const Collider2D* top = Physics2D::OverlapPoint(at.xy());
-    return Fail(name + " is covered by " +
-                (top ? top->gameObject().Path() : std::string("nothing")));
+    co_return Fail(name + " is covered by " +
+                   (top ? top->gameObject().Path() : std::string("nothing")));
   }
-  fingers_.Tap(kFinger, at);
+  co_await fingers_.Tap(kFinger, at);
   ++report_.presses;
-  return true;
+  co_return true;
 }
 
 bool MenuPlayer::Open(const std::string& scene) {
-  return Open(
-      scene, [&](const BallonMenu&) { return true; }, scene);
+  FrameTask<bool> task = OpenTask(scene);
+  return RunToEnd(task, advance_);
 }
 
 bool MenuPlayer::Open(const std::string& scene, int settingVal1, int settingVal2) {
-  return Open(
+  FrameTask<bool> task = OpenTask(scene, settingVal1, settingVal2);
+  return RunToEnd(task, advance_);
+}
+
+FrameTask<bool> MenuPlayer::OpenTask(std::string scene) {
+  co_return co_await OpenWith(
+      scene, [](const BallonMenu&) { return true; }, scene);
+}
+
+FrameTask<bool> MenuPlayer::OpenTask(std::string scene, int settingVal1, int settingVal2) {
+  co_return co_await OpenWith(
       scene,
-      [&](const BallonMenu& b) {
+      [settingVal1, settingVal2](const BallonMenu& b) {
         return b.settingVal1 == settingVal1 && b.settingVal2 == settingVal2;
       },
       scene + " with " + std::to_string(settingVal1) + " " + std::to_string(settingVal2));
 }
 
-bool MenuPlayer::Open(const std::string& scene, const std::function<bool(const BallonMenu&)>& pick,
-                      const std::string& described) {
-  if (!MenuArrived()) return Fail("the scene has no menu");
+FrameTask<bool> MenuPlayer::OpenWith(std::string scene, std::function<bool(const BallonMenu&)> pick,
+                                     std::string described) {
+  const bool arrived = co_await MenuArrived();
+  if (!arrived) co_return Fail("the scene has no menu");
   for (BallonMenu* b : engine_.FindObjectsOfType<BallonMenu>())
     if (!b->PopPage && (b->SceneName == scene || b->TargetScene() == scene) && pick(*b))
-      return OpenThrough(b, described);
-  return Fail("no balloon opens " + described);
+      co_return co_await OpenThrough(b, described);
+  co_return Fail("no balloon opens " + described);
 }
 
-bool MenuPlayer::OpenThrough(Ref<BallonMenu> goal, const std::string& scene) {
+FrameTask<bool> MenuPlayer::OpenThrough(Ref<BallonMenu> goal, std::string scene) {
   // Everything found here is held by Ref and looked at again after every frame: a balloon
   // pressed by someone else may replace the whole menu while the player waits.
   Ref<BallonsPage> page = goal->GetComponentInParent<BallonsPage>();
-  BallonsPage* at = RestingPage();
-  if (!at) return Fail("no menu page comes to rest");
-  if (!goal) return Fail("the balloon of " + scene + " went away");
+  BallonsPage* at = co_await RestingPage();
+  if (!at) co_return Fail("no menu page comes to rest");
+  if (!goal) co_return Fail("the balloon of " + scene + " went away");
   std::vector<Ref<BallonMenu>> way;
   if (!page || !Route(at, page, way))
-    return Fail("no balloon leads from " + at->PageName + " to the balloon of " + scene);
+    co_return Fail("no balloon leads from " + at->PageName + " to the balloon of " + scene);
   for (const Ref<BallonMenu>& step : way) {
-    if (!step) return Fail("the menu went away");
+    if (!step) co_return Fail("the menu went away");
     const std::string target = step->SceneName;
     Ref<BallonsPage> next;
     for (BallonsPage* p : engine_.FindObjectsOfType<BallonsPage>())
       if (p->gameObject().name == target) next = p;
-    if (!Press(step)) return false;
-    if (!WaitUntil([&] { return !next || Shown(*next); }, kPageMove) || !next)
-      return Fail("page " + target + " did not come in");
+    const bool pressed = co_await Press(step);
+    if (!pressed) co_return false;
+    const bool shown = co_await WaitUntil([&] { return !next || Shown(*next); }, kPageMove);
+    if (!shown || !next) co_return Fail("page " + target + " did not come in");
   }
-  if (!goal) return Fail("the balloon of " + scene + " went away");
+  if (!goal) co_return Fail("the balloon of " + scene + " went away");
   const std::string loaded = AspectRatioSceneName::GetSceneName(goal->TargetScene());
-  if (!Press(goal)) return false;
-  if (!WaitUntil([&] { return engine_.activeSceneName() == loaded && engine_.AllStarted(); },
-                 kSceneArrives))
-    return Fail("scene " + loaded + " did not open");
+  const bool pressed = co_await Press(goal);
+  if (!pressed) co_return false;
+  const bool opened = co_await WaitUntil(
+      [&] { return engine_.activeSceneName() == loaded && engine_.AllStarted(); }, kSceneArrives);
+  if (!opened) co_return Fail("scene " + loaded + " did not open");
   report_.scene = loaded;
-  return true;
+  co_return true;
 }
 
 }  // namespace sprout

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "autoplay/touch_driver.h"
+#include "platform/frame_task.h"
 #include "platform/object.h"
 
 namespace sprout {
@@ -29,14 +30,21 @@ struct MenuReport {
 
 class MenuPlayer {
  public:
-  // `advance` runs one frame of the game.
+  // A player whose tasks the caller drives, running one frame of the game whenever a task
+  // waits for one.
+  explicit MenuPlayer(Engine& engine, int frameBudget = 3000);
+  // A player that also plays blockingly: `advance` runs one frame of the game.
   MenuPlayer(Engine& engine, std::function<void()> advance, int frameBudget = 3000);
 
   // Opens the scene of base name `scene` (a French division variant "N_2" names itself)
   // through the first balloon that opens it.
-  bool Open(const std::string& scene);
+  FrameTask<bool> OpenTask(std::string scene);
   // The same through the balloon that also hands over these mode values (a letter case, a
   // word list).
+  FrameTask<bool> OpenTask(std::string scene, int settingVal1, int settingVal2);
+
+  // The same, run to their end with `advance` (only on a player made with one).
+  bool Open(const std::string& scene);
   bool Open(const std::string& scene, int settingVal1, int settingVal2);
 
   MenuReport report() const;
@@ -44,20 +52,21 @@ class MenuPlayer {
  private:
   bool Fail(const std::string& why);
   // Waits for a menu that is on its way to be started; false when none comes.
-  bool MenuArrived();
+  FrameTask<bool> MenuArrived();
   // Opens the first balloon of `scene` that `pick` accepts.
-  bool Open(const std::string& scene, const std::function<bool(const BallonMenu&)>& pick,
-            const std::string& described);
-  bool OpenThrough(Ref<BallonMenu> goal, const std::string& scene);
+  FrameTask<bool> OpenWith(std::string scene, std::function<bool(const BallonMenu&)> pick,
+                           std::string described);
+  FrameTask<bool> OpenThrough(Ref<BallonMenu> goal, std::string scene);
   // The page on screen, once no page moves; null when none comes to rest in time.
-  BallonsPage* RestingPage();
+  FrameTask<BallonsPage*> RestingPage();
   // The page balloons to tap, in order, to go from `from` to `to`; false when there is no way.
   bool Route(BallonsPage* from, BallonsPage* to, std::vector<Ref<BallonMenu>>& out) const;
   // Taps the balloon once it takes presses; false (with the reason) when it never does.
-  bool Press(const Ref<BallonMenu>& balloon);
-  bool WaitUntil(const std::function<bool()>& ready, int limit);
+  FrameTask<bool> Press(Ref<BallonMenu> balloon);
+  FrameTask<bool> WaitUntil(std::function<bool()> ready, int limit);
 
   Engine& engine_;
+  std::function<void()> advance_;
   TouchDriver fingers_;
   MenuReport report_;
 };

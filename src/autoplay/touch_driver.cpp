@@ -1,14 +1,9 @@
 #include "autoplay/touch_driver.h"
 
-#include <utility>
-
 #include "platform/camera.h"
 #include "platform/engine.h"
 
 namespace sprout {
-
-TouchDriver::TouchDriver(Engine& engine, std::function<void()> advance)
-    : engine_(engine), advance_(std::move(advance)) {}
 
 bool TouchDriver::ToScreen(Vec3 world, Vec2& px) const {
   const Camera* cam = Camera::mainOf(engine_);
@@ -17,41 +12,43 @@ bool TouchDriver::ToScreen(Vec3 world, Vec2& px) const {
   return true;
 }
 
-void TouchDriver::Step() {
-  advance_();
+FrameTask<bool> TouchDriver::Down(int finger, Vec3 world) {
+  Vec2 px;
+  if (!ToScreen(world, px)) co_return false;
+  engine_.input().FingerDown(finger, px);
+  co_await NextTaskFrame{};
+  ++frames_;
+  co_return true;
+}
+
+FrameTask<bool> TouchDriver::Move(int finger, Vec3 world) {
+  Vec2 px;
+  if (!ToScreen(world, px)) co_return false;
+  engine_.input().FingerMove(finger, px);
+  co_await NextTaskFrame{};
+  ++frames_;
+  co_return true;
+}
+
+FrameTask<> TouchDriver::Up(int finger) {
+  engine_.input().FingerUp(finger);
+  co_await NextTaskFrame{};
   ++frames_;
 }
 
-bool TouchDriver::Down(int finger, Vec3 world) {
-  Vec2 px;
-  if (!ToScreen(world, px)) return false;
-  engine_.input().FingerDown(finger, px);
-  Step();
-  return true;
+FrameTask<bool> TouchDriver::Tap(int finger, Vec3 world) {
+  const bool down = co_await Down(finger, world);
+  if (!down) co_return false;
+  co_await Wait(1);
+  co_await Up(finger);
+  co_return true;
 }
 
-bool TouchDriver::Move(int finger, Vec3 world) {
-  Vec2 px;
-  if (!ToScreen(world, px)) return false;
-  engine_.input().FingerMove(finger, px);
-  Step();
-  return true;
-}
-
-void TouchDriver::Up(int finger) {
-  engine_.input().FingerUp(finger);
-  Step();
-}
-
-bool TouchDriver::Tap(int finger, Vec3 world) {
-  if (!Down(finger, world)) return false;
-  Step();
-  Up(finger);
-  return true;
-}
-
-void TouchDriver::Wait(int n) {
-  for (int i = 0; i < n; ++i) Step();
+FrameTask<> TouchDriver::Wait(int n) {
+  for (int i = 0; i < n; ++i) {
+    co_await NextTaskFrame{};
+    ++frames_;
+  }
 }
 
 }  // namespace sprout

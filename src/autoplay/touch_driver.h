@@ -1,11 +1,12 @@
 // The autoplayer's fingers: touches injected into the engine's input at world points, one frame
 // a step, exactly as a finger on the screen would arrive (screen pixels through the camera).
 //
-// Every step counts against a frame budget, so that nothing the autoplayer does can run forever.
+// Each step is a task that injects its touch and then waits for the frame that the task's
+// driver runs, so the same play goes frame by frame headless, in a window or in a page. Every
+// step counts against a frame budget, so that nothing the autoplayer does can run forever.
 #pragma once
 
-#include <functional>
-
+#include "platform/frame_task.h"
 #include "platform/math.h"
 
 namespace sprout {
@@ -14,17 +15,16 @@ class Engine;
 
 class TouchDriver {
  public:
-  // `advance` runs one frame of the game (the console's host, or a test's fixed step).
-  TouchDriver(Engine& engine, std::function<void()> advance);
+  explicit TouchDriver(Engine& engine) : engine_(engine) {}
 
-  // Each of these injects the event and runs one frame. False when the scene has no camera.
-  bool Down(int finger, Vec3 world);
-  bool Move(int finger, Vec3 world);
-  void Up(int finger);
+  // Each of these injects the event and waits for one frame. False when the scene has no camera.
+  FrameTask<bool> Down(int finger, Vec3 world);
+  FrameTask<bool> Move(int finger, Vec3 world);
+  FrameTask<> Up(int finger);
   // Down, one frame held, up: a child's tap.
-  bool Tap(int finger, Vec3 world);
-  // Runs `n` frames without touching.
-  void Wait(int n);
+  FrameTask<bool> Tap(int finger, Vec3 world);
+  // Waits `n` frames without touching.
+  FrameTask<> Wait(int n);
 
   int frames() const { return frames_; }
   // Frames may be run until this count; past it `Exhausted` is true.
@@ -33,10 +33,8 @@ class TouchDriver {
 
  private:
   bool ToScreen(Vec3 world, Vec2& px) const;
-  void Step();
 
   Engine& engine_;
-  std::function<void()> advance_;
   int frames_ = 0;
   int deadline_ = 0;
 };

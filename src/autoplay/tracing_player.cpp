@@ -1,5 +1,7 @@
 #include "autoplay/tracing_player.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "tracing/letter_tracer.h"
 #include "tracing/letter_tracer_drag.h"
@@ -14,47 +16,53 @@ constexpr int kFinger = 0;
 constexpr float kStep = 0.09f;
 constexpr int kHandleFrames = 90;  // the handle's move takes 0.4 s; a little more is allowed
 constexpr int kStallFrames = 30;   // frames without the handle advancing before giving up
+
+// Gives the reason of a failure, and the failure.
+bool Say(std::string& why, std::string reason) {
+  why = std::move(reason);
+  return false;
+}
 }  // namespace
 
 LetterTracer* TracingPlayer::Find(Engine& engine) {
   return engine.FindObjectOfType<LetterTracer>();
 }
 
-bool TracingPlayer::WaitForHandle(LetterTracer& tracer) {
-  Ref<LetterTracer> t = &tracer;
+FrameTask<bool> TracingPlayer::WaitForHandle(Ref<LetterTracer> t) {
   for (int i = 0; i < kHandleFrames && t; ++i) {
-    if (t->completed() || t->DragReady) return true;
-    fingers_.Wait(1);
+    if (t->completed() || t->DragReady) co_return true;
+    co_await fingers_.Wait(1);
   }
-  return t && (t->completed() || t->DragReady);
+  co_return t && (t->completed() || t->DragReady);
 }
 
-bool TracingPlayer::TraceLetter(std::string& why, int& strokes) {
+FrameTask<bool> TracingPlayer::TraceLetter(std::string& why, int& strokes) {
   Ref<LetterTracer> tracer = Find(engine_);
-  if (!tracer) return why = "the scene has no tracer", false;
+  if (!tracer) co_return Say(why, "the scene has no tracer");
   while (tracer && !tracer->completed()) {
-    if (fingers_.Exhausted()) return why = "the letter was not finished in time", false;
-    if (!WaitForHandle(*tracer)) return why = "the drag handle never became ready", false;
+    if (fingers_.Exhausted()) co_return Say(why, "the letter was not finished in time");
+    const bool ready = co_await WaitForHandle(tracer);
+    if (!ready) co_return Say(why, "the drag handle never became ready");
     if (tracer->completed()) break;
-    if (!TraceStroke(*tracer, why)) return false;
+    const bool traced = co_await TraceStroke(tracer, why);
+    if (!traced) co_return false;
     ++strokes;
   }
-  if (!tracer) return why = "the tracer went away", false;
-  return true;
+  if (!tracer) co_return Say(why, "the tracer went away");
+  co_return true;
 }
 
-bool TracingPlayer::TraceStroke(LetterTracer& t, std::string& why) {
-  Ref<LetterTracer> tracer = &t;
+FrameTask<bool> TracingPlayer::TraceStroke(Ref<LetterTracer> tracer, std::string& why) {
   const int stroke = tracer->currentSectionIndex;
   const bool dot = tracer->currentSection && tracer->currentSection->isDot;
   Vec3 finger = tracer->drag->transform().position();
-  fingers_.Down(kFinger, finger);
-  if (!dot) fingers_.Wait(1);  // the finger settles on the handle before it pulls
+  co_await fingers_.Down(kFinger, finger);
+  if (!dot) co_await fingers_.Wait(1);  // the finger settles on the handle before it pulls
   if (dot) {
-    fingers_.Up(kFinger);
+    co_await fingers_.Up(kFinger);
     if (tracer && tracer->currentSectionIndex == stroke && !tracer->completed())
-      return why = "pressing the dot did not complete it", false;
-    return true;
+      co_return Say(why, "pressing the dot did not complete it");
+    co_return true;
   }
   int stalled = 0, reached = tracer ? tracer->curvePosition : 0;
   while (tracer && !tracer->completed() && tracer->currentSectionIndex == stroke) {
@@ -63,20 +71,20 @@ bool TracingPlayer::TraceStroke(LetterTracer& t, std::string& why) {
     const int next = std::min(tracer->curvePosition + 1, curve->PointCount() - 1);
     const Vec3 target = curve->GetCurvePointWorldPosition(next);
     finger = MoveTowards(finger, target, kStep);
-    fingers_.Move(kFinger, finger);
+    co_await fingers_.Move(kFinger, finger);
     if (!tracer) break;
     if (tracer->curvePosition > reached || tracer->currentSectionIndex != stroke) {
       reached = tracer->curvePosition;
       stalled = 0;
     } else if (++stalled > kStallFrames || fingers_.Exhausted()) {
-      fingers_.Up(kFinger);
-      return why = "the handle did not follow the finger along stroke " + std::to_string(stroke),
-             false;
+      co_await fingers_.Up(kFinger);
+      co_return Say(why,
+                    "the handle did not follow the finger along stroke " + std::to_string(stroke));
     }
   }
-  fingers_.Up(kFinger);
-  if (!tracer) return why = "the tracer went away", false;
-  return true;
+  co_await fingers_.Up(kFinger);
+  if (!tracer) co_return Say(why, "the tracer went away");
+  co_return true;
 }
 
 }  // namespace sprout

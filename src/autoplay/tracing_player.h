@@ -10,7 +10,9 @@
 #include <string>
 
 #include "autoplay/touch_driver.h"
+#include "platform/frame_task.h"
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace sprout {
 
@@ -24,14 +26,14 @@ class TracingPlayer {
   // The scene's tracer, or null on a board of another kind.
   static LetterTracer* Find(Engine& engine);
   // Traces the letter on the board to its end; false (with `why`) when it cannot. Strokes
-  // traced count in `strokes`.
-  bool TraceLetter(std::string& why, int& strokes);
+  // traced count in `strokes`. Both belong to the caller that awaits the task, and outlive it.
+  FrameTask<bool> TraceLetter(std::string& why, int& strokes);
 
  private:
   // Waits until the handle is ready or the letter finished; false when neither comes.
-  bool WaitForHandle(LetterTracer& tracer);
-  // One stroke, from the handle's press to the lift.
-  bool TraceStroke(LetterTracer& tracer, std::string& why);
+  FrameTask<bool> WaitForHandle(Ref<LetterTracer> tracer);
+  // One stroke, from the handle's press to the lift (`why` as for TraceLetter).
+  FrameTask<bool> TraceStroke(Ref<LetterTracer> tracer, std::string& why);
 
   Engine& engine_;
   TouchDriver& fingers_;

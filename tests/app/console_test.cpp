@@ -77,6 +77,7 @@ class FakeHost : public ConsoleHost {
  public:
   explicit FakeHost(Engine& e) : engine_(e) {}
   void AdvanceFrame() override {
+    ++advanced;
     Poll();
     engine_.Frame(1.0 / 30.0);
   }
@@ -102,6 +103,7 @@ class FakeHost : public ConsoleHost {
     if (size) engine_.SetScreenSize(size->first, size->second);
   }
   std::optional<std::pair<int, int>> size;
+  int advanced = 0;  // frames the console asked for
 
  private:
   Engine& engine_;
@@ -176,6 +178,40 @@ TEST_F(ConsoleTest, TouchesRunThroughTheInputPath) {
   auto l = Lines();
   EXPECT_EQ(l[0], 3);
   EXPECT_EQ(l[1], 3);
+}
+
+// A command as a task waits for the frames the command takes and runs none itself, so that a
+// window's or a page's frame step can drive it; the blocking form runs the same frames through
+// the host.
+TEST_F(ConsoleTest, ACommandAsATaskWaitsForItsFramesAndRunsNoneItself) {
+  struct Case {
+    const char* line;
+    int frames;
+    bool ok;
+  } cases[] = {
+      {"frames 4", 4, true},        {"seconds 0.1", 3, true},
+      {"tap 0 0", 3, true},          // down, one frame held, up
+      {"drag -1 0 1 0 4", 6, true},  // down, four moves, up
+      {"down 2 0.5 0.5", 1, true},  {"up 2", 1, true},
+      {"size 640 480", 1, true},    {"scene ConsoleBoard", 1, true},
+      {"get Probe.began", 0, true}, {"frames x", 0, false},
+  };
+  ASSERT_EQ(Run("scene ConsoleBoard\n"), 0) << err.str();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    host.advanced = 0;
+    FrameTask<bool> task = console.ExecuteTask(c.line, 1);
+    int frames = 0;
+    while (!task.Tick()) {
+      engine.Frame(1.0 / 30.0);
+      ASSERT_LT(++frames, 100);
+    }
+    EXPECT_EQ(task.result(), c.ok);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(host.advanced, 0) << "the console ran a frame of its own";
+    EXPECT_EQ(console.Execute(c.line, 1), c.ok);
+    EXPECT_EQ(host.advanced, c.frames);
+  }
 }
 
 // A resize reaches the scene in the frame the command runs, and its camera sees the new shape.

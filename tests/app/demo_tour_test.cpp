@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,65 @@ TEST_F(DemoTourTest, OnlyAStopPlayedToItsEndCountsAsSolved) {
     EXPECT_NE(line.find(std::to_string(c.solved) + " played to the end"), std::string::npos)
         << line;
   }
+}
+
+// Counts the frames the console asks it for.
+class CountingHost : public testing::ScreenlessHost {
+ public:
+  using ScreenlessHost::ScreenlessHost;
+  void AdvanceFrame() override {
+    ++frames;
+    ScreenlessHost::AdvanceFrame();
+  }
+  int frames = 0;
+};
+
+// The tour driven from outside, as a window's or a page's frame step drives it: one Tick a
+// frame with the frame run by the caller in between, and none run by the tour itself. It
+// plays as the blocking tour does, frame for frame.
+TEST_F(DemoTourTest, TickedOnceAFrameByItsCallerItPlaysAsTheBlockingTour) {
+  const std::vector<std::string> script{"scene IntroScene", "solve Add_level1", "solve 1",
+                                        "seconds 0.5",      "solve Nowhere",    "scene IntroScene",
+                                        "solve WordGuess",  "solve 1"};
+  struct Played {
+    DemoSummary summary;
+    int frames = 0;      // run by the caller
+    int hostFrames = 0;  // asked of the console's host
+    std::string said, last;
+  };
+  auto play = [&](bool ticked) {
+    Played p;
+    std::unique_ptr<Engine> game = Fresh("IntroScene_a", 4);
+    CountingHost host(*game);
+    std::ostringstream err;
+    DemoStreams streams{{}, {}, err};
+    Console console(*game, host, streams.printed, streams.failures);
+    if (ticked) {
+      FrameTask<DemoSummary> task = RunDemoTask(console, streams, script);
+      while (!task.Tick()) {
+        game->Frame(1.0 / 30.0);
+        if (++p.frames > 20'000) break;
+      }
+      p.summary = task.Done() ? task.result() : DemoSummary{};
+    } else {
+      p.summary = RunDemo(console, streams, script);
+    }
+    p.hostFrames = host.frames;
+    p.said = err.str();
+    p.last = streams.printed.str();  // what the last command printed
+    return p;
+  };
+  const Played blocking = play(false), ticked = play(true);
+  EXPECT_EQ(ticked.hostFrames, 0) << "the tour ran a frame of its own";
+  EXPECT_EQ(ticked.frames, blocking.hostFrames);
+  EXPECT_EQ(ticked.summary.stops, 2);
+  EXPECT_EQ(ticked.summary.solved, 2);
+  EXPECT_EQ(ticked.summary.failed, 1);
+  EXPECT_EQ(blocking.summary.stops, 2);
+  EXPECT_EQ(blocking.summary.solved, 2);
+  EXPECT_EQ(blocking.summary.failed, 1);
+  EXPECT_EQ(ticked.said, blocking.said);
+  EXPECT_EQ(ticked.last, blocking.last);
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ class SceneTest : public ::testing::Test {
     for (int i = 0; i < 600 && !engine.AllStarted(); ++i) Step();
     Log::TakeRecent();
   }
+  // A new engine (over `engine`, which it stands in for until it goes) with `scene` loaded as
+  // Load does: two plays that must start alike each get one.
+  std::unique_ptr<Engine> Fresh(const std::string& scene, std::uint64_t seed) {
+    auto e = std::make_unique<Engine>();
+    GameSettings::LastPageName = kept_.LastPageName;  // a menu opens on its first page again
+    RegisterScenes();
+    SetPrefsDirectory(prefs_);
+    Audio().Reset();
+    Random::InitState(seed);
+    e->SetScreenSize(screenWidth, screenHeight);
+    EXPECT_TRUE(e->LoadSceneNow(scene));
+    for (int i = 0; i < 600 && !e->AllStarted(); ++i) e->Frame(kFrame);
+    return e;
+  }
   void Step() { engine.Frame(kFrame); }
   std::unique_ptr<Autoplayer> Player(AutoplayOptions options) {
     return std::make_unique<Autoplayer>(
