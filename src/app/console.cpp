@@ -23,6 +23,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "shell/scene_names.h"
 
 namespace sprout {
 
@@ -85,6 +86,19 @@ std::string Rest(const std::string& line, int skip) {
   std::size_t begin = line.find_first_not_of(" \t", at);
   std::size_t end = line.find_last_not_of(" \t\r");
   return begin == std::string::npos ? std::string() : line.substr(begin, end - begin + 1);
+}
+
+// Every scene by the base name `scene` takes (the loaded name less its layout suffix).
+nlohmann::ordered_json SceneList() {
+  const std::string suffix = AspectRatioSceneName::GetSceneName("");
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (std::string name : Engine::SceneNames()) {
+    if (name.size() > suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+      name.resize(name.size() - suffix.size());
+    out.push_back(name);
+  }
+  return out;
 }
 
 void Need(const std::vector<std::string>& w, std::size_t min, std::size_t max, const char* usage) {
@@ -456,6 +470,9 @@ FrameTask<> Console::Command(std::string line, std::vector<std::string> w) {
   } else if (cmd == "find") {
     Need(w, 2, 2, "find Type");
     Print(Find(w[1]));
+  } else if (cmd == "scenes") {
+    Need(w, 1, 1, "scenes");
+    Print(SceneList());
   } else if (cmd == "dump") {
     if (w.size() >= 2) {
       std::string path = Rest(line, 1);

@@ -1,20 +1,19 @@
 #include "app/demo_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "app/console.h"
 #include "app/demo_tour.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/frame_task.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -104,42 +103,30 @@ class FingerRing {
   int fade_ = 0;
 };
 
-// The tour in a window: every frame still advances the game by the fixed frame time (it plays
-// exactly as headless) but waits for the wall clock, so it runs at the game's own speed.
-// Escape, like closing the window, ends it; frames asked for after that do nothing, so that
-// whatever the tour was doing runs out at once.
-class WatchedHost : public ConsoleHost {
+// The tour in a window: the window's own loop runs the frames, paced to the game's speed, and
+// in each of them the tour takes its next step, then the game advances by the fixed frame time
+// (so it plays exactly as headless). Escape, like closing the window, ends the loop; the tour
+// then runs out at once, its remaining frames doing nothing.
+class WatchedTour : public FrameClient {
  public:
-  WatchedHost(Engine& engine, ConsoleHost& inner) : engine_(engine), inner_(inner) {}
+  WatchedTour(Engine& engine, ConsoleHost& host, FrameTask<DemoSummary>& tour)
+      : engine_(engine), host_(host), tour_(tour) {}
 
-  void AdvanceFrame() override {
-    if (engine_.quitRequested()) return;
-    inner_.AdvanceFrame();
+  bool Step(double) override {
+    if (tour_.Tick()) return false;
+    host_.AdvanceFrame();
     if (engine_.input().keyDown(Key::Escape)) engine_.Quit();
     finger_.Follow(engine_);
-    const auto now = std::chrono::steady_clock::now();
-    next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(inner_.frameTime()));
-    if (next_ > now)
-      std::this_thread::sleep_until(next_);
-    else
-      next_ = now;  // behind the clock: no hurry to catch up
+    return !engine_.quitRequested();
   }
-  double frameTime() const override { return inner_.frameTime(); }
-  bool Screenshot(const std::string& path, std::string& error) override {
-    return inner_.Screenshot(path, error);
-  }
-  nlohmann::ordered_json TakeSounds() override { return inner_.TakeSounds(); }
-  nlohmann::ordered_json StoredSettings() override { return inner_.StoredSettings(); }
-  bool Resize(int width, int height, std::string& error) override {
-    return inner_.Resize(width, height, error);
-  }
+  // The tour's game time keeps up with the wall clock, still screens too.
+  bool EveryFrame() const override { return true; }
 
  private:
   Engine& engine_;
-  ConsoleHost& inner_;
+  ConsoleHost& host_;
+  FrameTask<DemoSummary>& tour_;
   FingerRing finger_;
-  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
 
 std::string DefaultFolder() {
@@ -190,13 +177,22 @@ int RunDemoTour(Engine& engine, ConsoleHost& host, Backend& headless, const Opti
     tour.resize(std::min(tour.size(), static_cast<std::size_t>(*options.demoStops)));
   std::cout << "demo: playing a tour of the game" << (window ? " in a window" : "")
             << ", screenshots in " << folder << std::endl;
-  WatchedHost watched(engine, host);
   DemoStreams streams{{}, {}, std::cerr};
-  Console console(engine, window ? static_cast<ConsoleHost&>(watched) : host, streams.printed,
-                  streams.failures);
-  const DemoSummary summary =
-      RunDemo(console, streams, DemoScript(tour, folder, window ? kWatchedPace : DemoPace{}),
-              [&] { return window && engine.quitRequested(); });
+  Console console(engine, host, streams.printed, streams.failures);
+  const std::vector<std::string> script =
+      DemoScript(tour, folder, window ? kWatchedPace : DemoPace{});
+  DemoSummary summary;
+  if (window) {
+    FrameTask<DemoSummary> played =
+        RunDemoTask(console, streams, script, [&] { return engine.quitRequested(); });
+    WatchedTour watched(engine, host, played);
+    window->Run(engine, watched);
+    while (!played.Tick()) {
+    }
+    summary = played.result();
+  } else {
+    summary = RunDemo(console, streams, script);
+  }
   std::cout << DemoSummaryLine(summary, folder) << std::endl;
   Audio().StopAll();
   engine.SetBackend(nullptr);

@@ -15,9 +15,9 @@
 #include "app/run.h"
 #include "content/content_pack.h"
 #include "platform/engine.h"
-#include "platform/settings_store.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_decoder.h"
+#include "platform/settings_store.h"
 
 namespace sprout {
 namespace {

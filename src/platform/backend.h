@@ -31,6 +31,10 @@ class FrameClient {
   // Runs one frame of `dt` seconds (the engine's frame and what goes with it); false ends the
   // run.
   virtual bool Step(double dt) = 0;
+  // True when every frame must come at the target rate even while nothing changes on screen
+  // (a tour that advances the game by the fixed frame time keeps up with the clock so); else
+  // a still screen lets the backend wait for events between frames.
+  virtual bool EveryFrame() const { return false; }
 };
 
 // A backend that owns a display and the frames shown on it (the desktop window; a browser page).

@@ -215,6 +215,23 @@ TEST_F(ConsoleTest, ACommandAsATaskWaitsForItsFramesAndRunsNoneItself) {
 }
 
 // A resize reaches the scene in the frame the command runs, and its camera sees the new shape.
+TEST_F(ConsoleTest, ScenesListsEveryRegisteredSceneByTheNameSceneTakes) {
+  Engine::RegisterScene("ConsoleOther_a", [](Engine& e) { e.CreateObject("MainCamera"); });
+  ASSERT_EQ(Run("scenes\n"), 0) << err.str();
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<std::string> names = lines[0].get<std::vector<std::string>>();
+  EXPECT_EQ(names.size(), Engine::SceneNames().size());
+  EXPECT_NE(std::find(names.begin(), names.end(), "ConsoleOther"), names.end());
+  // Each name, given back to `scene`, loads that scene.
+  for (const std::string& name : names) {
+    std::ostringstream o, e;
+    Console again(engine, host, o, e);
+    std::istringstream in("scene " + name + "\n");
+    EXPECT_EQ(again.Run(in), 0) << name << ": " << e.str();
+  }
+}
+
 TEST_F(ConsoleTest, SizeResizesTheScreenForTheNextFrame) {
   ASSERT_EQ(Run("scene ConsoleBoard\nsize 800 1280\n"), 0) << err.str();
   EXPECT_EQ(engine.screenWidth(), 800);
@@ -353,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"WholeList", "set Probe.pairs 3", "record or a list"},
         BadLine{"ScreenshotFails", "screenshot /tmp/x.png", "no screen here"},
         BadLine{"NoSuchScene", "scene Missing", "no scene named"},
+        BadLine{"ScenesTakesNothing", "scenes all", "usage: scenes"},
         BadLine{"SizeTooSmall", "size 10 1280", "bad width '10'"},
         BadLine{"SizeMissing", "size 800", "usage: size W H"},
         // Hostile numbers: each refused with its reason, none reaches the game.

@@ -292,7 +292,8 @@ double Seconds() {
 
 bool SdlBackend::StepOnce(Engine& engine, FrameClient& client) {
   const bool more = client.Step(pacer_.Begin(Seconds()));
-  pause_ = pacer_.End(Seconds(), changed_, engine.targetFrameRate, engine.sequences().NextWake());
+  pause_ = pacer_.End(Seconds(), changed_ || client.EveryFrame(), engine.targetFrameRate,
+                      engine.sequences().NextWake());
   changed_ = false;
   return more;
 }
