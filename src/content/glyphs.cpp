@@ -181,6 +181,18 @@ std::filesystem::path KeptPicture(const std::string& font, const std::string& te
   return folder / "pictures" / name;
 }
 
+// The bound of the letters, digits and signs kept beside the pictures, in a folder of their
+// own, so that the many quick to draw never push out the few slow ones.
+constexpr std::uintmax_t kLetterCacheBound = 16u << 20;
+
+// Where the glyph `text` of a face that is not the pictures' is kept (see KeptPicture).
+std::filesystem::path KeptLetter(const std::string& font, const std::string& text,
+                                 int pixelHeight) {
+  std::filesystem::path kept = KeptPicture(font, text, pixelHeight);
+  if (kept.empty()) return {};
+  return kept.parent_path().parent_path() / "letters" / kept.filename();
+}
+
 std::shared_ptr<Texture> ReadPicture(const std::filesystem::path& kept, const std::string& text) {
   if (kept.empty()) return nullptr;
   const auto size = KeptTexelsSize(kept);
@@ -194,13 +206,13 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
   if (!f && font == Font::kEmoji)
     return FallbackPicture(text, pixelHeight, GlyphMargin(pixelHeight));
   if (!f) return nullptr;
-  // A picture takes long to make (a coloured bitmap decoded and scaled): it is kept in the cache
-  // folder, and a later start reads it back.
-  std::filesystem::path kept;
-  if (font == Font::kEmoji) {
-    kept = KeptPicture(Slot(font).path, text, pixelHeight);
-    if (auto t = ReadPicture(kept, text)) return t;
-  }
+  // A picture takes long to make (a coloured bitmap decoded and scaled), and a letter drawn
+  // at a tablet's size takes longer to draw than to read: both are kept in the cache folder,
+  // and a later start reads them back.
+  const bool picture = font == Font::kEmoji;
+  const std::filesystem::path kept = picture ? KeptPicture(Slot(font).path, text, pixelHeight)
+                                             : KeptLetter(Slot(font).path, text, pixelHeight);
+  if (auto t = ReadPicture(kept, text)) return t;
   std::string error;
   auto full = f->Render(text, error);
   if (!full) {
@@ -209,7 +221,22 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
   }
   auto ink = InkBounds(*full);
   if (!ink) return nullptr;
-  if (font != Font::kEmoji) return Crop(*full, *ink, GlyphMargin(pixelHeight));
+  if (!picture) {
+    auto letter = Crop(*full, *ink, GlyphMargin(pixelHeight));
+    if (kept.empty() || !letter) return letter;
+    // Written on a worker: a scene that draws many letters for the first time waits for none.
+    return Texture::Later(letter->width(), letter->height(), MakeOnWorker([letter, kept] {
+                            MadeTexels made;
+                            made.texture = letter;
+                            if (!KeepTexels(kept, *letter, kLetterCacheBound)) {
+                              made.error =
+                                  "glyphs: cannot keep letters in " + kept.parent_path().string();
+                              made.errorKey = "glyphs:letters";
+                            }
+                            return made;
+                          }),
+                          full->name);
+  }
 
   // Scale the strike's bitmap to the asked size (on a worker), then add the margin around the ink.
   auto trimmed = Crop(*full, *ink, 0);
