@@ -188,6 +188,18 @@ std::filesystem::path KeptPicture(const std::string& font, const std::string& te
   return folder / "pictures" / name;
 }
 
+// The bound of the letters, digits and signs kept beside the pictures, in a folder of their
+// own, so that the many quick to draw never push out the few slow ones.
+constexpr std::uintmax_t kLetterCacheBound = 16u << 20;
+
+// Where the glyph `text` of a face that is not the pictures' is kept (see KeptPicture).
+std::filesystem::path KeptLetter(const std::string& font, const std::string& text,
+                                 int pixelHeight) {
+  std::filesystem::path kept = KeptPicture(font, text, pixelHeight);
+  if (kept.empty()) return {};
+  return kept.parent_path().parent_path() / "letters" / kept.filename();
+}
+
 std::shared_ptr<Texture> ReadPicture(const std::filesystem::path& kept, const std::string& text) {
   if (kept.empty()) return nullptr;
   const auto size = KeptTexelsSize(kept);
@@ -269,6 +281,10 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
     auto trimmed = StrikePicture(*f, text);
     return trimmed ? Scaled(std::move(trimmed), pixelHeight, kept) : nullptr;
   }
+  // A letter drawn at a tablet's size takes longer to draw than to read: it is kept in the
+  // cache folder too.
+  const std::filesystem::path kept = KeptLetter(Slot(font).path, text, pixelHeight);
+  if (auto t = ReadPicture(kept, text)) return t;
   std::string error;
   auto full = f->Render(text, error);
   if (!full) {
@@ -277,7 +293,20 @@ std::shared_ptr<Texture> Render(const std::string& text, Font font, int pixelHei
   }
   auto ink = InkBounds(*full);
   if (!ink) return nullptr;
-  return Crop(*full, *ink, GlyphMargin(pixelHeight));
+  auto letter = Crop(*full, *ink, GlyphMargin(pixelHeight));
+  if (kept.empty() || !letter) return letter;
+  // Written on a worker: a scene that draws many letters for the first time waits for none.
+  return Texture::Later(letter->width(), letter->height(), MakeOnWorker([letter, kept] {
+                          MadeTexels made;
+                          made.texture = letter;
+                          if (!KeepTexels(kept, *letter, kLetterCacheBound)) {
+                            made.error =
+                                "glyphs: cannot keep letters in " + kept.parent_path().string();
+                            made.errorKey = "glyphs:letters";
+                          }
+                          return made;
+                        }),
+                        full->name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "content/art_work.h"
 #include "content/counting_fonts.h"
@@ -141,47 +142,53 @@ TEST(Glyphs, AMissingFontLogsOnceAndDrawsNothing) {
   EXPECT_TRUE(GlyphTexture("1", Font::kBold, 50));
 }
 
-// A copy of the emoji font and a cache folder of their own.
-class KeptPictures : public testing::CountedFonts {
+struct KeptCase {
+  const char* name;
+  Font font;
+  const char* text;
+};
+
+// A copy of a font and a cache folder of their own.
+class KeptPictures : public testing::CountedFonts, public ::testing::WithParamInterface<KeptCase> {
  protected:
   void SetUp() override {
     dir_ =
         std::filesystem::temp_directory_path() / ("sprout-pictures-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    ASSERT_FALSE(FontPath(Font::kEmoji).empty());
-    font_ = dir_ / "emoji.ttf";
-    std::filesystem::copy_file(FontPath(Font::kEmoji), font_);
+    ASSERT_FALSE(FontPath(GetParam().font).empty());
+    font_ = dir_ / "face.ttf";
+    std::filesystem::copy_file(FontPath(GetParam().font), font_);
     ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
     CountedFonts::SetUp();
-    OverrideFontFile(Font::kEmoji, font_.string());
+    OverrideFontFile(GetParam().font, font_.string());
   }
   void TearDown() override {
     FinishArtWork();
     CountedFonts::TearDown();
-    OverrideFontFile(Font::kEmoji, {});
+    OverrideFontFile(GetParam().font, {});
     ::unsetenv("XDG_CACHE_HOME");
     std::filesystem::remove_all(dir_);
   }
   // The picture as a later start makes it: nothing in memory, the cache folder kept.
-  std::shared_ptr<Texture> MadeAfresh(const char* text, int size) {
+  std::shared_ptr<Texture> MadeAfresh(int size) {
     FinishArtWork();
     ClearGlyphCache();
-    auto t = GlyphTexture(text, Font::kEmoji, size);
+    auto t = GlyphTexture(GetParam().text, GetParam().font, size);
     if (t) t->rgba();  // the texels are taken
     return t;
   }
   std::filesystem::path dir_, font_;
 };
 
-// A picture is made once: a later start reads it from the cache folder, texel for texel, until
-// the font file changes.
-TEST_F(KeptPictures, AreReadBackUntilTheFontChanges) {
-  const char* kApple = "\xF0\x9F\x8D\x8E";
-  const auto first = MadeAfresh(kApple, 70);
+// A picture (and a letter, which at a tablet's size takes longer to draw than to read) is made
+// once: a later start reads it from the cache folder, texel for texel, until the font file
+// changes.
+TEST_P(KeptPictures, AreReadBackUntilTheFontChanges) {
+  const auto first = MadeAfresh(70);
   ASSERT_TRUE(first);
   EXPECT_EQ(counting_.rendered, 1);
-  const auto again = MadeAfresh(kApple, 70);
+  const auto again = MadeAfresh(70);
   ASSERT_TRUE(again);
   EXPECT_EQ(counting_.rendered, 1);
   ASSERT_EQ(again->width(), first->width());
@@ -191,14 +198,20 @@ TEST_F(KeptPictures, AreReadBackUntilTheFontChanges) {
             0);
   EXPECT_EQ(again->name, first->name);
   // Another size is another picture.
-  ASSERT_TRUE(MadeAfresh(kApple, 50));
+  ASSERT_TRUE(MadeAfresh(50));
   EXPECT_EQ(counting_.rendered, 2);
   // An updated font draws it afresh.
   std::filesystem::last_write_time(font_,
                                    std::filesystem::last_write_time(font_) + std::chrono::hours(1));
-  ASSERT_TRUE(MadeAfresh(kApple, 70));
+  ASSERT_TRUE(MadeAfresh(70));
   EXPECT_EQ(counting_.rendered, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faces, KeptPictures,
+                         ::testing::Values(KeptCase{"Picture", Font::kEmoji, "\xF0\x9F\x8D\x8E"},
+                                           KeptCase{"Digit", Font::kBold, "7"},
+                                           KeptCase{"Word", Font::kRegular, "sun"}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace sprout

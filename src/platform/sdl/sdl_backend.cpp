@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_surface.h"
 
 extern char** environ;
 
@@ -74,8 +75,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
   }
   b->device_ = std::make_unique<SdlRenderDevice>(b->renderer_);
   if (b->windowSurface_)
-    if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_))
+    if (SDL_Surface* surface = SDL_GetWindowSurface(b->window_)) {
       b->device_->SetLayerFormat(surface->format->format);
+      PrefaultPixels(surface);
+    }
   b->presenter_ = std::make_unique<FramePresenter>(
       *b->device_, b->windowSurface_ || SDL_RenderTargetSupported(b->renderer_));
   // The sound device opens beside the first frames (see Render), not before them.

@@ -4,12 +4,46 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "platform/sdl/sdl_surface.h"
 #include "platform/texture.h"
 
 namespace sprout {
 
 namespace {
+
+// SDL_image's decoding entry points. Where libraries load at run time, SDL_image is opened
+// when the first picture is decoded: a start with the art cache warm decodes none before its
+// first frame, and loading SDL_image with the libraries it brings (TIFF, WebP, JPEG...) would
+// cost every start a few milliseconds.
+struct ImageLibrary {
+  SDL_Surface* (*load)(const char* file) = nullptr;
+  SDL_Surface* (*loadSizedSvg)(SDL_RWops* src, int width, int height) = nullptr;
+  std::string error;  // why it could not be opened
+};
+
+const ImageLibrary& Image() {
+#ifdef SPROUT_OPEN_SDL_IMAGE
+  static const ImageLibrary library = [] {
+    ImageLibrary l;
+    void* object = SDL_LoadObject(SPROUT_OPEN_SDL_IMAGE);
+    if (object) {
+      l.load = reinterpret_cast<decltype(l.load)>(SDL_LoadFunction(object, "IMG_Load"));
+      l.loadSizedSvg = reinterpret_cast<decltype(l.loadSizedSvg)>(
+          SDL_LoadFunction(object, "IMG_LoadSizedSVG_RW"));
+    }
+    if (!l.load || !l.loadSizedSvg) {
+      l = {};
+      l.error = std::string("cannot open SDL_image: ") + SDL_GetError();
+    }
+    return l;
+  }();
+#else
+  static const ImageLibrary library{IMG_Load, IMG_LoadSizedSVG_RW, {}};
+#endif
+  return library;
+}
 
 class TtfFace final : public FontFace {
  public:
@@ -51,7 +85,11 @@ class TtfFace final : public FontFace {
 class SdlImageDecoder final : public Decoder {
  public:
   std::shared_ptr<Texture> LoadImage(const std::string& path, std::string& error) override {
-    return Take(IMG_Load(path.c_str()), path, error);
+    if (!Image().load) {
+      error = Image().error;
+      return nullptr;
+    }
+    return Take(Image().load(path.c_str()), path, error);
   }
 
   std::shared_ptr<Texture> LoadSvg(const std::string& path, int width, int height,
@@ -86,7 +124,12 @@ class SdlImageDecoder final : public Decoder {
       error = SDL_GetError();
       return nullptr;
     }
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    if (!Image().loadSizedSvg) {
+      SDL_RWclose(rw);
+      error = Image().error;
+      return nullptr;
+    }
+    SDL_Surface* s = Image().loadSizedSvg(rw, width, height);
     SDL_RWclose(rw);
     return Take(s, name, error);
   }

@@ -262,18 +262,33 @@ bool SdlRenderDevice::ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int v
              (lo->uv.y > hi->uv.y ? SDL_FLIP_VERTICAL : 0);
   out.opaque = c.a == 255 && slots_[static_cast<std::size_t>(id - 1)].opaque;
   out.texture = nullptr;
+  out.plain = false;
   if (c.a == 0) return true;  // it would leave every pixel as it is
   out.texture = t;
   out.source = from;
-  if (from.w != out.to.w || from.h != out.to.h || (c.r & c.g & c.b & c.a) != 255) {
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    scratch_->scaled.SetBudget(2L * ow * oh);
-    out.texture = scratch_->scaled.Get(renderer_, t, {id, from, out.to.w, out.to.h, c},
-                                       CopyFormat(layerFormat_));
-    if (!out.texture) return false;
+  const bool untinted = (c.r & c.g & c.b & c.a) == 255;
+  if (from.w == out.to.w && from.h == out.to.h && untinted) return true;
+  const CopyKey key{id, from, out.to.w, out.to.h, c};
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (SDL_Texture* copy = scratch_->scaled.Find(key)) {
+    out.texture = copy;
     out.source = {0, 0, out.to.w, out.to.h};
+    return true;
   }
+  // An opaque, untinted picture scaled inside the screen: SDL's scaled copy without blending
+  // picks the texels its copy would hold and puts them where the copy would land, so a whole
+  // frame (the first above all, with its screen-sized backdrop) draws it straight, sparing the
+  // copy's allocation and a pass over its pixels. Clipped redraws still need the copy.
+  if (!redrawing_ && untinted && out.opaque && !out.flip && blend_ == BlendMode::Alpha &&
+      out.to.x >= 0 && out.to.y >= 0 && out.to.x + out.to.w <= ow && out.to.y + out.to.h <= oh) {
+    out.plain = true;
+    return true;
+  }
+  scratch_->scaled.SetBudget(2L * ow * oh);
+  out.texture = scratch_->scaled.Get(renderer_, t, key, CopyFormat(layerFormat_));
+  if (!out.texture) return false;
+  out.source = {0, 0, out.to.w, out.to.h};
   return true;
 }
 
@@ -288,7 +303,7 @@ bool SdlRenderDevice::CopyQuad(int id, SDL_Texture* t, const Vertex* v, int vert
     SDL_RenderSetClipRect(renderer_, &r);
     clipped_ = true;
   }
-  SDL_SetTextureBlendMode(b.texture, ToSdl(blend_));
+  SDL_SetTextureBlendMode(b.texture, b.plain ? SDL_BLENDMODE_NONE : ToSdl(blend_));
   if (b.flip)
     SDL_RenderCopyEx(renderer_, b.texture, &b.source, &b.to, 0, nullptr,
                      static_cast<SDL_RendererFlip>(b.flip));

@@ -54,6 +54,7 @@ class SdlRenderDevice : public RenderDevice {
     SDL_Rect source{}, to{};
     int flip = 0;         // SDL_RendererFlip
     bool opaque = false;  // every pixel it covers it covers fully
+    bool plain = false;   // copied without blending (see ResolveQuad)
   };
   // The blit for a quad (making its drawn copy if it needs one); false when it is not one.
   bool ResolveQuad(int id, SDL_Texture* t, const Vertex* v, int vertexCount, int indexCount,

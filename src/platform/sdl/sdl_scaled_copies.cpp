@@ -36,13 +36,7 @@ void ScaledCopies::DropIf(Pred drop) {
 
 SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* source, const CopyKey& key,
                                std::uint32_t format) {
-  ++clock_;
-  for (Copy& c : copies_)
-    if (Same(c.key, key)) {
-      c.used = clock_;
-      c.usedFrame = frame_;
-      return c.texture;
-    }
+  if (SDL_Texture* made = Find(key)) return made;
   const long pixels = Area(key);
   if (pixels > budget_) return nullptr;
   // The sprite's copies at the sizes and tints it no longer has: one frame's grace, as a
@@ -90,6 +84,17 @@ SDL_Texture* ScaledCopies::Get(SDL_Renderer* renderer, SDL_Texture* source, cons
   copies_.push_back({key, t, clock_, frame_});
   pixels_ += pixels;
   return t;
+}
+
+SDL_Texture* ScaledCopies::Find(const CopyKey& key) {
+  ++clock_;
+  for (Copy& c : copies_)
+    if (Same(c.key, key)) {
+      c.used = clock_;
+      c.usedFrame = frame_;
+      return c.texture;
+    }
+  return nullptr;
 }
 
 void ScaledCopies::NextFrame() {

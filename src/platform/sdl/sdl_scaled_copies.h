@@ -35,6 +35,8 @@ class ScaledCopies {
   // The copy `key` of `source`, made with `renderer` in `format`; null when it cannot be made.
   SDL_Texture* Get(SDL_Renderer* renderer, SDL_Texture* source, const CopyKey& key,
                    std::uint32_t format);
+  // The copy `key` when it is made already (it then counts as drawn), else null.
+  SDL_Texture* Find(const CopyKey& key);
   // Drops the copies of device texture `id` (its texels changed, or it is gone).
   void Forget(int id);
   // A new frame: copies not drawn for a while go (a sprite that grows, fades or changes

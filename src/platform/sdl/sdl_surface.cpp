@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstring>
+
+#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/texture.h"
@@ -39,6 +45,22 @@ std::shared_ptr<Texture> TextureFromSurface(SDL_Surface* surface, std::string na
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   return t;
+}
+
+void PrefaultPixels(SDL_Surface* surface) {
+#ifdef MADV_POPULATE_WRITE
+  if (!surface || !surface->pixels) return;
+  const long page = sysconf(_SC_PAGESIZE);
+  if (page <= 0) return;
+  // Whole pages around the pixels: those outside them are the process's own memory as well.
+  const auto from = reinterpret_cast<std::uintptr_t>(surface->pixels);
+  const auto start = from & ~static_cast<std::uintptr_t>(page - 1);
+  const auto end =
+      from + static_cast<std::uintptr_t>(surface->pitch) * static_cast<std::uintptr_t>(surface->h);
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+  (void)surface;
+#endif
 }
 
 }  // namespace sprout

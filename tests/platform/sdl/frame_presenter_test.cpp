@@ -2,10 +2,13 @@
 // by scripted touches, compared pixel for pixel after every step.
 #include "platform/frame_presenter.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/sdl/sdl_offscreen.h"
+#include "platform/sdl/sdl_render_device.h"
 #include "platform/sprite_renderer.h"
 #include "platform/texture.h"
 #include "scenes/scene_catalog.h"
@@ -249,6 +253,107 @@ TEST_F(PresenterTest, ScriptedChangesOverABackdropMatchTheWholeDraw) {
     EXPECT_EQ(counts.skipped > skipped, !s.shows) << s.what;
   }
   EXPECT_GT(counts.clipped, 8) << "the steps go through the partial path";
+}
+
+// A software renderer on a surface in the channel order of the game's window (X's 24-bit
+// visual): the copies of scaled sprites and the sprites drawn straight meet other blitters
+// there than on an RGBA surface.
+class WindowSurface {
+ public:
+  WindowSurface()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888)),
+        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {
+    if (!renderer_) return;
+    device_ = std::make_unique<SdlRenderDevice>(renderer_);
+    device_->SetLayerFormat(SDL_PIXELFORMAT_RGB888);
+  }
+  ~WindowSurface() {
+    device_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  WindowSurface(const WindowSurface&) = delete;
+  WindowSurface& operator=(const WindowSurface&) = delete;
+
+  SdlRenderDevice* device() { return device_.get(); }
+  // The colour of every pixel, R, G, B (the fourth byte of the format is not shown).
+  std::vector<std::uint8_t> Colours() {
+    SDL_RenderFlush(renderer_);
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        Uint32 p;
+        std::memcpy(
+            &p, static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4,
+            4);
+        Uint8 r, g, b;
+        SDL_GetRGB(p, surface_->format, &r, &g, &b);
+        out.insert(out.end(), {r, g, b});
+      }
+    return out;
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<SdlRenderDevice> device_;
+};
+
+// On the window's channel order, a first frame drawn whole (its backdrop scaled to the screen,
+// opaque scaled sprites, translucent and tinted ones) and the partial redraws after it show the
+// pixels of drawing everything each time.
+TEST(PresenterOnTheWindow, RedrawsMatchTheWholeDraw) {
+  Engine engine;
+  engine.SetScreenSize(kW, kH);
+  WindowSurface kept, fresh;
+  ASSERT_TRUE(kept.device() && fresh.device()) << SDL_GetError();
+  FramePresenter presenter(*kept.device(), true);
+  GameObject* cam = engine.CreateObject("camera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>()->orthographicSize = 1.5f;
+  auto sprite = [&](const char* name, std::shared_ptr<Texture> t, float ppu, Vec3 at, int order) {
+    GameObject* o = engine.CreateObject(name);
+    o->transform().SetLocalPosition(at);
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(std::move(t), {0.5f, 0.5f}, ppu);
+    r->sortingOrder = order;
+    return r;
+  };
+  // 41 × 26 texels over 480 × 300 pixels: every edge of the screen, at no whole ratio
+  SpriteRenderer* backdrop = sprite("backdrop", Pattern(41, 26, 1), 10, {0, 0, 0}, 0);
+  backdrop->transform().SetLocalScale({4.8f / 4.1f, 3.0f / 2.6f, 1});
+  SpriteRenderer* low = sprite("low", Pattern(13, 9, 1), 23, {-1.2f, 0.4f, 0}, 1);
+  SpriteRenderer* mover = sprite("mover", Pattern(17, 21, 0.8f), 29, {0, 0, 0}, 5);
+  SpriteRenderer* tinted = sprite("tinted", Pattern(9, 9, 1), 7, {1.3f, -0.6f, 0}, 4);
+  tinted->color = Color{0.9f, 0.6f, 0.3f, 1};
+  const std::function<void()> steps[] = {
+      [&] {
+        mover->transform().SetLocalPosition({0.137f, 0.051f, 0});
+      },
+      [&] {
+        mover->transform().SetLocalPosition({-1.0f, 0.3f, 0});
+      },
+      [&] {
+        low->transform().SetLocalPosition({-1.1f, 0.45f, 0});
+      },
+      [&] {
+        tinted->transform().SetLocalPosition({1.1f, -0.5f, 0});
+      },
+      [&] {
+        mover->transform().SetLocalPosition({1.2f, -0.55f, 0});
+      },
+  };
+  for (std::size_t step = 0; step <= std::size(steps); ++step) {
+    if (step > 0) steps[step - 1]();
+    engine.Frame(kFrame);
+    presenter.Draw(engine);
+    Graphics::Render(engine, *fresh.device());
+    EXPECT_EQ(presenter.drewWhole(), step == 0) << "step " << step;
+    const std::vector<std::uint8_t> a = kept.Colours(), b = fresh.Colours();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+    ASSERT_EQ(differing, 0u) << "step " << step;
+  }
 }
 
 // Long random runs of changes to a few sprites over a backdrop, each frame drawn through the

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/decoder.h"
 #include "platform/graphics_fixture.h"
@@ -82,6 +84,42 @@ TEST(SdlDecoder, SurfacesOfEveryFormatConvertToTheSameTexels) {
         }
       EXPECT_EQ(wrong, 0) << SDL_GetPixelFormatName(format) << (keyed ? " keyed" : "");
     }
+  }
+}
+
+// Mapping a surface's pages in ahead of drawing leaves its pixels, and the memory around them
+// in the same pages, as they were: a surface of its own pages, a small one amid other data, and
+// one over memory the caller owns, starting inside a page.
+TEST(SdlSurface, PrefaultingKeepsThePixelsAndWhatSurroundsThem) {
+  struct Case {
+    const char* name;
+    int w, h;
+    std::size_t offset;  // > 0: the pixels lie in a buffer of the caller's, this far in
+  };
+  const Case cases[] = {
+      {"large", 1000, 700, 0}, {"small", 5, 3, 0}, {"inside a buffer", 300, 200, 100}};
+  for (const Case& c : cases) {
+    const std::size_t bytes = static_cast<std::size_t>(c.w) * static_cast<std::size_t>(c.h) * 4;
+    std::vector<std::uint8_t> buffer(c.offset ? bytes + 2 * c.offset : 0);
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+      buffer[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    const std::vector<std::uint8_t> before = buffer;
+    SDL_Surface* s = c.offset
+                         ? SDL_CreateRGBSurfaceWithFormatFrom(buffer.data() + c.offset, c.w, c.h,
+                                                              32, c.w * 4, SDL_PIXELFORMAT_RGBA32)
+                         : SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr) << c.name;
+    auto* pixels = static_cast<std::uint8_t*>(s->pixels);
+    for (std::size_t i = 0; i < bytes; ++i) pixels[i] = static_cast<std::uint8_t>(i * 13 + 5);
+    PrefaultPixels(s);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+      wrong += pixels[i] != static_cast<std::uint8_t>(i * 13 + 5);
+    SDL_FreeSurface(s);
+    for (std::size_t i = 0; i < c.offset; ++i)
+      wrong += (buffer[i] != before[i]) +
+               (buffer[buffer.size() - 1 - i] != before[buffer.size() - 1 - i]);
+    EXPECT_EQ(wrong, 0u) << c.name;
   }
 }
 

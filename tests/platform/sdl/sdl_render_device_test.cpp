@@ -75,6 +75,7 @@ TEST_P(SdlDeviceCopiesTest, CopiesASpriteLeftBehindAreDropped) {
   SpriteRenderer* r = AddSprite("s", Color::White(), {0, 0, 0}, 60, 60);
   SpriteRenderer* still = AddSprite("still", kRed, {0.6f, 0.6f, 0}, 10, 10);
   still->transform().SetLocalScale({2, 2, 1});  // drawn from a copy of 20 x 20 throughout
+  still->color = {1, 1, 1, 0.9f};
   for (int frame = 0; frame < 40; ++frame) {
     GetParam().change(*r, frame);
     Draw();
@@ -89,6 +90,7 @@ TEST_F(SdlDeviceTest, ACopyNoLongerDrawnGoes) {
   auto& sdl = static_cast<SdlRenderDevice&>(target.device());
   SpriteRenderer* r = AddSprite("s", kRed, {0, 0, 0});
   r->transform().SetLocalScale({3, 3, 1});
+  r->color = {1, 1, 1, 0.9f};  // drawn from a copy
   Draw();
   EXPECT_EQ(sdl.copiedPixels(), 60 * 60);
   r->gameObject().SetActive(false);
@@ -102,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](SpriteRenderer& r, int f) {
                                   const float s = 1 + static_cast<float>(f) / 40;
                                   r.transform().SetLocalScale({s, s, 1});
+                                  r.color = {1, 0.5f, 1, 1};  // tinted, so drawn from copies
                                 }},
                       ChurnCase{"Fading",
                                 [](SpriteRenderer& r, int f) {
@@ -112,6 +115,44 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](SpriteRenderer& r, int f) {
                                   r.color = {static_cast<float>(f) / 40, 1, 1, 1};
                                 }}),
+    testing::CaseName());
+
+struct StraightCase {
+  const char* name;
+  Color texels, tint;
+  bool flipped;
+  bool copied;  // whether a whole frame makes the sprite's drawn copy
+};
+
+class SdlDeviceStraightTest : public testing::GraphicsTest,
+                              public ::testing::WithParamInterface<StraightCase> {};
+
+// A whole frame draws an opaque, untinted sprite at another size than its texture straight,
+// without making its copy (a screen-sized backdrop's copy would cost the first frame a screen
+// of memory and a pass over it); a tinted, translucent or flipped one is drawn from its copy. Each
+// shows its picture.
+TEST_P(SdlDeviceStraightTest, OnlyWhatNeedsACopyGetsOne) {
+  const StraightCase& c = GetParam();
+  auto& sdl = static_cast<SdlRenderDevice&>(target.device());
+  SpriteRenderer* r = AddSprite("s", c.texels, {0, 0, 0});
+  r->transform().SetLocalScale({3, 3, 1});
+  r->color = c.tint;
+  r->flipX = c.flipped;
+  Draw();
+  EXPECT_EQ(sdl.copiedPixels() > 0, c.copied);
+  const Color drawn{c.texels.r * c.tint.r, c.texels.g * c.tint.g, c.texels.b * c.tint.b,
+                    c.texels.a * c.tint.a};
+  EXPECT_TRUE(Near(At(0.05f, 0.05f), Over(drawn, kBackground), 0.02f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SdlDeviceStraightTest,
+    ::testing::Values(StraightCase{"Opaque", kRed, Color::White(), false, false},
+                      StraightCase{"Tinted", kRed, {0.5f, 1, 1, 1}, false, true},
+                      StraightCase{"Faded", kRed, {1, 1, 1, 0.5f}, false, true},
+                      StraightCase{
+                          "TranslucentTexels", {1, 0, 0, 0.5f}, Color::White(), false, true},
+                      StraightCase{"Flipped", kRed, Color::White(), true, true}),
     testing::CaseName());
 
 TEST_F(SdlDeviceTest, SdlDeviceFreesTheTexturesOfDeadTextures) {
