@@ -56,6 +56,11 @@ int main(int argc, char** argv) {
   using namespace sprout;
   // The pictures, clips and fonts the page cannot make, carried in its data file.
   SetContentPack("/pack");
+  // The page's file system lives in memory and is gone at the next visit: drawings, letters and
+  // sounds kept there would only cost the time to write them. Without a home there is no cache
+  // folder, and everything is made where it is first needed.
+  unsetenv("XDG_CACHE_HOME");
+  unsetenv("HOME");
   // Settings and stars in the page's file system.
   int status = 0;
   std::vector<std::string> args(argv + 1, argv + argc);
