@@ -25,6 +25,17 @@
 namespace sprout {
 namespace {
 
+// A sprite of `t` at `ppu` texels a unit, centred on `at`, drawn `order` in the sorting.
+SpriteRenderer* SpriteAt(Engine& engine, const char* name, std::shared_ptr<Texture> t, float ppu,
+                         Vec3 at, int order) {
+  GameObject* o = engine.CreateObject(name);
+  o->transform().SetLocalPosition(at);
+  auto* r = o->AddComponent<SpriteRenderer>();
+  r->sprite = Sprite::Create(std::move(t), {0.5f, 0.5f}, ppu);
+  r->sortingOrder = order;
+  return r;
+}
+
 constexpr int kW = 480, kH = 300;
 constexpr double kFrame = 1.0 / 30.0;
 
@@ -169,12 +180,7 @@ TEST_F(PresenterTest, ScriptedChangesOverABackdropMatchTheWholeDraw) {
   auto* camera = cam->AddComponent<Camera>();
   camera->orthographicSize = 1.5f;
   auto sprite = [&](const char* name, std::shared_ptr<Texture> t, float ppu, Vec3 at, int order) {
-    GameObject* o = engine.CreateObject(name);
-    o->transform().SetLocalPosition(at);
-    auto* r = o->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Create(std::move(t), {0.5f, 0.5f}, ppu);
-    r->sortingOrder = order;
-    return r;
+    return SpriteAt(engine, name, std::move(t), ppu, at, order);
   };
   sprite("backdrop", Pattern(61, 37, 1), 11, {0.1f, 0, 0}, 0);  // past every edge
   SpriteRenderer* low = sprite("low", Pattern(13, 9, 1), 23, {-1.2f, 0.4f, 0}, 1);
@@ -312,12 +318,7 @@ TEST(PresenterOnTheWindow, RedrawsMatchTheWholeDraw) {
   cam->transform().SetPosition({0, 0, -10});
   cam->AddComponent<Camera>()->orthographicSize = 1.5f;
   auto sprite = [&](const char* name, std::shared_ptr<Texture> t, float ppu, Vec3 at, int order) {
-    GameObject* o = engine.CreateObject(name);
-    o->transform().SetLocalPosition(at);
-    auto* r = o->AddComponent<SpriteRenderer>();
-    r->sprite = Sprite::Create(std::move(t), {0.5f, 0.5f}, ppu);
-    r->sortingOrder = order;
-    return r;
+    return SpriteAt(engine, name, std::move(t), ppu, at, order);
   };
   // 41 × 26 texels over 480 × 300 pixels: every edge of the screen, at no whole ratio
   SpriteRenderer* backdrop = sprite("backdrop", Pattern(41, 26, 1), 10, {0, 0, 0}, 0);
