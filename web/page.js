@@ -19,6 +19,37 @@
     }
     console.log(text);
   }
+  // The automation console: one line in, a promise of the one JSON line it prints (empty for a
+  // command that prints nothing), rejected with the console's error text.
+  status.command = function (line) {
+    return new Promise(function (resolve, reject) {
+      if (!window.Module.calledRun) {
+        reject(new Error('the game is still starting'));
+        return;
+      }
+      var reply = JSON.parse(window.Module.ccall('sprout_command', 'string', ['string'], [String(line)]));
+      if (reply.ok) resolve(reply.output.trim());
+      else reject(new Error(reply.error.trim()));
+    });
+  };
+  // Called by the game after it wrote the settings file; one write to the browser's storage at a
+  // time, and one more after it when the file changed meanwhile.
+  var saving = false, again = false;
+  status.saveSettings = function () {
+    if (saving) {
+      again = true;
+      return;
+    }
+    saving = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.error('settings: the settings cannot be stored (' + error + ')');
+      saving = false;
+      if (again) {
+        again = false;
+        status.saveSettings();
+      }
+    });
+  };
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -27,6 +58,15 @@
     onAbort: function (what) { status.failed = String(what); },
     preRun: [function () {
       if (query.get('renderer')) ENV.SDL_RENDER_DRIVER = query.get('renderer');
+      // The settings and the stars live in the browser's storage: read back before the game
+      // starts, written back after every whole write of the settings file.
+      FS.mkdir('/settings');
+      FS.mount(IDBFS, {}, '/settings');
+      addRunDependency('settings');
+      FS.syncfs(true, function (error) {
+        if (error) console.error('settings: the stored settings cannot be read (' + error + ')');
+        removeRunDependency('settings');
+      });
     }],
   };
 })();

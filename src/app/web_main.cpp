@@ -5,6 +5,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "app/game_frames.h"
 #include "app/run.h"
+#include "app/web_console.h"
 #include "content/content_pack.h"
 #include "platform/engine.h"
 #include "platform/sdl/sdl_backend.h"
@@ -34,6 +36,17 @@ double Now() {
   return emscripten_get_now() / 1000.0;
 }
 
+// The page keeps the settings file in the browser's storage: after each whole write, the page
+// copies it there (page.js, saveSettings).
+void KeepWrittenSettings() {
+  static std::uint64_t kept = 0;
+  if (Prefs().writes() == kept) return;
+  kept = Prefs().writes();
+  EM_ASM({
+    if (window.sprout && window.sprout.saveSettings) window.sprout.saveSettings();
+  });
+}
+
 void Frame(void* arg) {
   Page& page = *static_cast<Page*>(arg);
   // The browser calls at its refresh rate, often twice the game's: a frame waits for its time,
@@ -47,6 +60,7 @@ void Frame(void* arg) {
     return;
   }
   page.due = Now() + page.backend->pause().seconds;
+  KeepWrittenSettings();
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ int main(int argc, char** argv) {
   page->backend->DrawableSize(width, height);
   ShowFirstScene(page->engine, started->firstScene, *page->backend, width, height);
   page->frames = std::make_unique<GameFrames>(page->engine, true);
+  OfferConsole(page->engine);
   emscripten_set_main_loop_arg(Frame, page, 0, 0);
   return 0;
 }

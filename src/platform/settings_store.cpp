@@ -328,6 +328,7 @@ bool SettingsStore::Flush() {
   if (retryOnChange_ || memoryOnly_) return false;
   if (Write()) {
     dirty_ = false;
+    ++writes_;
     return true;
   }
   retryOnChange_ = true;

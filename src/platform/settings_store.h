@@ -83,6 +83,8 @@ class SettingsStore {
   bool Flush();
   // True when values changed since the last successful write.
   bool dirty() const { return dirty_; }
+  // How many times the file was written whole (a copy kept elsewhere follows it by this).
+  std::uint64_t writes() const { return writes_; }
   // From now on nothing is written (Flush gives false): the values change in memory only, as for
   // a demonstration that must leave the player's file as it was.
   void KeepInMemory() { memoryOnly_ = true; }
@@ -129,6 +131,7 @@ class SettingsStore {
   std::string keptText_;   // the text of the file last kept as a damaged copy
   bool clearAll_ = false;  // DeleteAll since the last write
   bool dirty_ = false;
+  std::uint64_t writes_ = 0;
   bool retryOnChange_ = false;  // a write failed; try again when a value changes
   bool readOnly_ = false;       // a damaged file could not be kept aside: never overwrite it
   bool memoryOnly_ = false;

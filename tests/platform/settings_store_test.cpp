@@ -103,11 +103,15 @@ TEST_F(SettingsStoreTest, FirstRunReadsDefaultsAndWritesNothingUntilAChange) {
   EXPECT_EQ(s.GetInt("SubstractionsStyle", 3), 3);
   EXPECT_TRUE(s.Flush());
   EXPECT_FALSE(fs::exists(dir / "sprout"));
+  EXPECT_EQ(s.writes(), 0u);
   s.SetInt("SubstractionsStyle", 1);
   EXPECT_TRUE(s.Flush());  // creates the missing folder
+  EXPECT_EQ(s.writes(), 1u);
   EXPECT_EQ(SettingsStore::Open(dir / "sprout").GetInt("SubstractionsStyle", 0), 1);
   s.SetInt("SubstractionsStyle", 1);
   EXPECT_FALSE(s.dirty()) << "setting the stored value again must not rewrite the file";
+  EXPECT_TRUE(s.Flush());
+  EXPECT_EQ(s.writes(), 1u);
 }
 
 TEST_F(SettingsStoreTest, AValueOfAnotherTypeReadsAsTheDefault) {
