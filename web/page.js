@@ -50,6 +50,11 @@
       }
     });
   };
+  // After the first visit the page starts without a network (service-worker.js).
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('service-worker.js').catch(function (e) {
+      console.error('the page cannot be kept for offline starts: ' + e);
+    });
   window.Module = {
     canvas: canvas,
     arguments: args,

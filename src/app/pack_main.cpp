@@ -1,5 +1,6 @@
-// sprout-pack OUTDIR [--speech-rate HZ]: makes the content pack that a build without the
-// system's fonts and voice reads (content_pack.h).
+// sprout-pack OUTDIR [--speech-rate HZ] [--icons DIR]: makes the content pack that a build
+// without the system's fonts and voice reads (content_pack.h), and with --icons the game's icon
+// as PNG at the sizes a home screen asks for.
 //
 // What goes in is what the game itself asks for: every registered scene is loaded and run for a
 // few frames with an empty pack in use, and each picture and clip it asks the pack for is
@@ -14,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "content/asset_paths.h"
 #include "content/content_pack.h"
 #include "content/pack_writer.h"
 #include "content/speech.h"
@@ -71,22 +73,41 @@ bool WritePicture(const std::string& path, const Texture& t, std::string& error)
   return WritePng(path, t.rgba(), t.width(), t.height(), t.width() * 4, error);
 }
 
+// The game's icon (assets/desktop) as icon-N.png in `dir`, N pixels square.
+bool WriteIcons(const std::filesystem::path& dir, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    error = "cannot make " + dir.string() + ": " + ec.message();
+    return false;
+  }
+  for (int size : {192, 512}) {
+    auto icon = CurrentDecoder()->LoadSvg(AssetPath("desktop/sprout-icon.svg"), size, size, error);
+    if (!icon) return false;
+    const std::string path = (dir / ("icon-" + std::to_string(size) + ".png")).string();
+    if (!WritePicture(path, *icon, error)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out;
+  std::string out, icons;
   int rate = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--speech-rate" && i + 1 < argc)
       rate = std::atoi(argv[++i]);
+    else if (a == "--icons" && i + 1 < argc)
+      icons = argv[++i];
     else if (out.empty() && !a.empty() && a[0] != '-')
       out = a;
     else
       out.clear(), i = argc;
   }
   if (out.empty()) {
-    std::cerr << "usage: sprout-pack OUTDIR [--speech-rate HZ]\n";
+    std::cerr << "usage: sprout-pack OUTDIR [--speech-rate HZ] [--icons DIR]\n";
     return 2;
   }
   // The walk must not read or change the player's settings, progress or kept content.
@@ -98,6 +119,10 @@ int main(int argc, char** argv) {
   Log::SetQuiet(true);
   SetDecoder(&SdlDecoder());
 
+  if (std::string why; !icons.empty() && !WriteIcons(icons, why)) {
+    std::cerr << "sprout-pack: " << why << "\n";
+    return 1;
+  }
   Wanted w = Walk();
   PackContents contents;
   contents.pictures = w.pictures;

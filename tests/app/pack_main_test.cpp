@@ -23,8 +23,9 @@ TEST(PackMaker, ThePackHoldsEveryLetterAndWordWithItsPictureAndClip) {
   const fs::path dir =
       fs::temp_directory_path() / ("sprout-pack-maker-" + std::to_string(::getpid()));
   fs::remove_all(dir);
-  const std::string cmd = std::string(SPROUT_PACK_BINARY) + " " + (dir / "pack").string() + " > " +
-                          (dir.string() + ".out") + " 2>&1";
+  const std::string cmd = std::string(SPROUT_PACK_BINARY) + " " + (dir / "pack").string() +
+                          " --icons " + (dir / "icons").string() + " > " + (dir.string() + ".out") +
+                          " 2>&1";
   const int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
   const ContentPack pack = ContentPack::Read((dir / "pack").string());
@@ -48,6 +49,23 @@ TEST(PackMaker, ThePackHoldsEveryLetterAndWordWithItsPictureAndClip) {
     EXPECT_NE(pack.Picture(button), "") << button;
   EXPECT_TRUE(pack.Font("Andika", false));
   EXPECT_TRUE(pack.Font("Andika", true));
+
+  // The home screen's icons: PNG files of the sizes their names give (the size stands in the
+  // header's first chunk, big-endian).
+  for (int size : {192, 512}) {
+    std::ifstream png(dir / "icons" / ("icon-" + std::to_string(size) + ".png"), std::ios::binary);
+    std::string head(24, '\0');
+    ASSERT_TRUE(png.read(head.data(), 24)) << size;
+    EXPECT_EQ(head.substr(1, 3), "PNG");
+    auto word = [&](int at) {
+      return (static_cast<unsigned char>(head[at]) << 24) |
+             (static_cast<unsigned char>(head[at + 1]) << 16) |
+             (static_cast<unsigned char>(head[at + 2]) << 8) |
+             static_cast<unsigned char>(head[at + 3]);
+    };
+    EXPECT_EQ(word(16), size);
+    EXPECT_EQ(word(20), size);
+  }
 
   // Every file is named safely and listed; nothing else lies in the folder.
   std::stringstream manifest;
