@@ -55,6 +55,18 @@
     navigator.serviceWorker.register('service-worker.js').catch(function (e) {
       console.error('the page cannot be kept for offline starts: ' + e);
     });
+  // A page that is hidden (another tab, the tablet asleep) is silent; its frames stop by
+  // themselves (the browser calls none). Shown again, the music goes on where it was.
+  document.addEventListener('visibilitychange', function () {
+    var sound = window.Module && window.Module.SDL2 && window.Module.SDL2.audioContext;
+    if (!sound) return;
+    if (document.hidden) sound.suspend();
+    else if (status.touched) sound.resume();
+  });
+  // Browsers keep sound off until the first touch (SDL's audio resumes it then).
+  ['touchstart', 'mousedown', 'keydown'].forEach(function (kind) {
+    window.addEventListener(kind, function () { status.touched = true; }, { capture: true, once: true });
+  });
   window.Module = {
     canvas: canvas,
     arguments: args,
