@@ -7,6 +7,13 @@
   if (query.get('scene')) args.push('--scene', query.get('scene'));
   if (query.get('seed')) args.push('--seed', query.get('seed'));
   var canvas = document.getElementById('canvas');
+  // A touch the browser cancels ends as a cancel in the game, never as a drop (listened for
+  // before SDL, which hears it as a lift).
+  window.addEventListener('touchcancel', function (e) {
+    if (!window.Module || !window.Module.calledRun) return;
+    for (var i = 0; i < e.changedTouches.length; ++i)
+      window.Module.ccall('sprout_cancel_touch', null, ['number'], [e.changedTouches[i].identifier]);
+  }, { capture: true });
   // A long press or a right click never opens a menu over the game.
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   var status = (window.sprout = window.sprout || {});

@@ -63,8 +63,16 @@ void Frame(void* arg) {
   KeepWrittenSettings();
 }
 
+Page* shown = nullptr;  // the page's game, once it is on screen
+
 }  // namespace
 }  // namespace sprout
+
+// Called by page.js when the browser cancels a touch (a system gesture took it): its lift,
+// which SDL sends next, ends the touch as a cancel.
+extern "C" EMSCRIPTEN_KEEPALIVE void sprout_cancel_touch(double finger) {
+  if (sprout::shown) sprout::shown->backend->CancelTouch(static_cast<std::int64_t>(finger));
+}
 
 int main(int argc, char** argv) {
   using namespace sprout;
@@ -103,6 +111,7 @@ int main(int argc, char** argv) {
   ShowFirstScene(page->engine, started->firstScene, *page->backend, width, height);
   page->frames = std::make_unique<GameFrames>(page->engine, true);
   OfferConsole(page->engine);
+  shown = page;
   emscripten_set_main_loop_arg(Frame, page, 0, 0);
   return 0;
 }

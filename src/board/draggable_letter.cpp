@@ -169,7 +169,8 @@ void DraggableLetter::Update() {
 
   if (Utils::InputUp(touch)) {
     if (draggableLettersManager) draggableLettersManager->DePop(this);
-    UpDragging();  // may remove this tile (it stays readable until the end of the frame)
+    UpDragging(
+        Utils::InputCancelled(touch));  // may remove this tile (readable until the frame ends)
   }
 }
 
@@ -284,9 +285,11 @@ void DraggableLetter::LeanTowardNearestSlot() {
   t.SetLocalScale(Lerp(originalLocalScale, Vec3{snap, snap, snap}, k));
 }
 
-void DraggableLetter::UpDragging() {
-  // A rail tile let go while it scrolled the rail throws the rail on.
-  if (dragging && slider && !isCopy && alpha < kSidewaysShare) slider->OnEndDrag(delta.x);
+void DraggableLetter::UpDragging(bool cancelled) {
+  // A rail tile let go while it scrolled the rail throws the rail on (a cancelled finger throws
+  // nothing).
+  if (dragging && slider && !isCopy && alpha < kSidewaysShare)
+    slider->OnEndDrag(cancelled ? 0 : delta.x);
   dragging = false;
   DraggableLettersManager* owner = draggableLettersManager;
   if (owner && owner->GenerateCopy && !isCopy) return;  // rail tiles are never dropped
@@ -295,9 +298,11 @@ void DraggableLetter::UpDragging() {
     playtake = false;
   }
 
+  // A cancelled finger drops nothing: the tile goes home, wherever it was held.
   float d = std::numeric_limits<float>::infinity();
-  LetterSlot* slot =
-      letterSlotsManager ? letterSlotsManager->GetNearist(transform().position(), d) : nullptr;
+  LetterSlot* slot = letterSlotsManager && !cancelled
+                         ? letterSlotsManager->GetNearist(transform().position(), d)
+                         : nullptr;
   if (slot && d < SnappingDistance && !IsTug(d))
     letterSlotsManager->OnDrop(slot, this, isCopy);  // may remove this tile
   else

@@ -81,7 +81,7 @@ class DraggableLetter : public Component {
  private:
   void DownDragging();
   void PressedDragging();
-  void UpDragging();
+  void UpDragging(bool cancelled);
   void MakeCopy();
   // Starts holding the tile above the finger: the lift eases in from 0.
   void BeginHold();

@@ -22,6 +22,9 @@ bool Utils::InputPressed(const Touch& t) {
 bool Utils::InputUp(const Touch& t) {
   return Touches::IsLifted(t);
 }
+bool Utils::InputCancelled(const Touch& t) {
+  return Touches::IsCancelled(t);
+}
 Vec3 Utils::InputPosition(const Touch& t) {
   return Touches::PointOf(t);
 }

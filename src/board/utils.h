@@ -39,6 +39,8 @@ struct Utils {
   static bool InputPressed(const Touch& t);
   // True when t's finger ended or was cancelled this frame.
   static bool InputUp(const Touch& t);
+  // True when t's finger was cancelled this frame.
+  static bool InputCancelled(const Touch& t);
   // World point of t's finger; of touch 0 when that finger is gone; zero with no touch.
   static Vec3 InputPosition(const Touch& t);
 

@@ -63,6 +63,12 @@ bool Touches::IsLifted(const Touch& t) {
   return false;
 }
 
+bool Touches::IsCancelled(const Touch& t) {
+  for (const TouchHit& h : All())
+    if (h.touch.fingerId == t.fingerId && h.touch.phase == TouchPhase::Canceled) return true;
+  return false;
+}
+
 Vec3 Touches::PointOf(const Touch& t) {
   const auto& all = All();
   if (all.empty()) return {};

@@ -58,6 +58,8 @@ struct Touches {
   static bool IsHeld(const Touch& t);
   // t's finger ended or was cancelled this frame.
   static bool IsLifted(const Touch& t);
+  // t's finger was cancelled this frame (its gesture taken away: the window lost, the browser's).
+  static bool IsCancelled(const Touch& t);
   // World point of t's finger; of touch 0 when that finger is gone; zero with no touch.
   static Vec3 PointOf(const Touch& t);
 

@@ -445,6 +445,7 @@ struct DropCase {
   float above;     // where the copy is released: this far above slot 0
   bool activates;  // the slot manager took it as right
   LetterBorderStatus slotAfter;
+  bool cancelled = false;  // the touch is cancelled over the slot instead of lifted
 };
 
 class DropTest : public TilesTest, public ::testing::WithParamInterface<DropCase> {};
@@ -467,7 +468,7 @@ TEST_P(DropTest, ReleaseWithinSnappingDistanceIsJudgedBySlotManager) {
   MoveTo(1, slot + Vec3{0, c.above + 0.3f});  // the copy hangs 0.3 below the finger
   ASSERT_EQ(Copies().size(), 1u);
   DraggableLetter* copy = Copies()[0];
-  Up(1);
+  Up(1, c.cancelled);
   if (c.activates) {
     EXPECT_EQ(activated, (std::vector<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(handed, copy);
@@ -485,10 +486,12 @@ TEST_P(DropTest, ReleaseWithinSnappingDistanceIsJudgedBySlotManager) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropTest,
-    ::testing::Values(DropCase{"right_digit", 5, 0.5f, true, LetterBorderStatus::Correct},
-                      DropCase{"wrong_digit", 7, 0.5f, false, LetterBorderStatus::Error},
-                      DropCase{"right_digit_just_outside", 5, 0.75f, false,
-                               LetterBorderStatus::Idle}),
+    ::testing::Values(
+        DropCase{"right_digit", 5, 0.5f, true, LetterBorderStatus::Correct},
+        DropCase{"wrong_digit", 7, 0.5f, false, LetterBorderStatus::Error},
+        DropCase{"right_digit_just_outside", 5, 0.75f, false, LetterBorderStatus::Idle},
+        // A cancelled touch answers nothing, however near the slot it ends.
+        DropCase{"right_digit_cancelled", 5, 0.5f, false, LetterBorderStatus::Idle, true}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- Look and owner

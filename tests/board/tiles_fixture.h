@@ -177,8 +177,10 @@ class TilesTest : public EngineTest {
     engine.input().FingerMove(finger, Px(at));
     Frames(1);
   }
-  void Up(int finger) {
-    engine.input().FingerUp(finger);
+  // The finger lifts, or with `cancelled` its touch is taken away (the window lost, a browser's
+  // gesture).
+  void Up(int finger, bool cancelled = false) {
+    engine.input().FingerUp(finger, cancelled);
     Frames(1);
   }
   // A last movement and the lift in the same frame: the release carries that movement.

@@ -1,6 +1,7 @@
 // Real touches in the page (CDP Input.dispatchTouchEvent, as a tablet's finger sends them): three
 // balloon presses open the first sums from the menu, a tile carried by one finger answers the
-// open slot, and two fingers at once leave nothing held.
+// open slot (and not when the browser cancels that touch), and two fingers at once leave nothing
+// held.
 //
 //   node touch.mjs URL BROWSER
 import { chromium } from 'playwright-core';
@@ -100,21 +101,33 @@ try {
         await rest(tile);
         from = await screen(await command(`get ${tile}:Transform.position`));
       }
-      // One finger carries the answer: up off the rail, over to the slot's box, lifted there.
+      // One finger carries the answer: up off the rail, over to the slot's box, and ends there:
+      // cancelled by the browser first (the tile goes back, nothing is answered), then lifted.
+      const carry = async (finger, ending) => {
+        await touch('touchStart', [{ ...from, id: finger }]);
+        for (let i = 1; i <= 8; ++i) {
+          await touch('touchMove', [{ x: from.x, y: from.y - 26 * i, id: finger }]);
+          await wait(35);
+        }
+        const start = { x: from.x, y: from.y - 208 };
+        for (let i = 1; i <= 20; ++i) {
+          await touch('touchMove', [{ x: start.x + ((to.x - start.x) * i) / 20, y: start.y + ((to.y - start.y) * i) / 20, id: finger }]);
+          await wait(35);
+        }
+        await wait(150);
+        await touch(ending, []);
+        await wait(1500);
+      };
       const to = await screen(await command(`get ${slot}:Transform.position`));
-      await touch('touchStart', [{ ...from, id: 3 }]);
-      for (let i = 1; i <= 8; ++i) {
-        await touch('touchMove', [{ x: from.x, y: from.y - 26 * i, id: 3 }]);
-        await wait(35);
-      }
-      const start = { x: from.x, y: from.y - 208 };
-      for (let i = 1; i <= 20; ++i) {
-        await touch('touchMove', [{ x: start.x + ((to.x - start.x) * i) / 20, y: start.y + ((to.y - start.y) * i) / 20, id: 3 }]);
-        await wait(35);
-      }
-      await wait(150);
-      await touch('touchEnd', []);
-      await wait(1500);
+      await carry(3, 'touchCancel');
+      const afterCancel = (await command(`dump ${slot}`)).components.find((c) => c.type === 'LetterSlot').fields.status;
+      if (afterCancel !== 'Idle') failures.push(`a cancelled touch left ${slot} ${afterCancel}`);
+      for (const t of await command('find DraggableLetter'))
+        if ((await command(`dump ${t}`)).components.find((c) => c.type === 'DraggableLetter').fields.dragging)
+          failures.push(`after a cancelled touch ${t} is still held`);
+      await rest(tile);
+      from = await screen(await command(`get ${tile}:Transform.position`));
+      await carry(5, 'touchEnd');
       const status = (await command(`dump ${slot}`)).components.find((c) => c.type === 'LetterSlot').fields.status;
       if (status !== 'Correct') failures.push(`the carried tile left ${slot} ${status}`);
     }

@@ -195,6 +195,9 @@ void SdlBackend::PollEvents(Engine& engine) {
           in.FingerDown(id, p);
         } else if (e.type == SDL_FINGERMOTION) {
           in.FingerMove(id, p);
+        } else if (cancelled_.erase(e.tfinger.fingerId) > 0) {
+          in.FingerUp(id, true);  // where it was last: a cancel does not move
+          fingers_.erase(e.tfinger.fingerId);
         } else {
           in.FingerMove(id, p);
           in.FingerUp(id);
@@ -299,6 +302,10 @@ bool SdlBackend::StepOnce(Engine& engine, FrameClient& client) {
                       engine.sequences().NextWake());
   changed_ = false;
   return more;
+}
+
+void SdlBackend::CancelTouch(std::int64_t sdlFinger) {
+  cancelled_.insert(sdlFinger);
 }
 
 bool SdlBackend::EventsWaiting() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ class SdlBackend final : public DisplayBackend {
   FramePacer::Pause pause() const { return pause_; }
   // Events have come since the last frame took them (a caller waiting for one may go on).
   bool EventsWaiting() const;
+  // The lift of SDL's finger `sdlFinger` that comes next is a cancel (the finger's gesture was
+  // taken away, as a browser does with a touch it cancels): what it held goes back, nothing drops.
+  void CancelTouch(std::int64_t sdlFinger);
   void ToggleFullscreen();
   // Pixels of the drawable area (larger than the window's size on high-density screens).
   void DrawableSize(int& w, int& h) const;
@@ -73,6 +77,7 @@ class SdlBackend final : public DisplayBackend {
   std::unique_ptr<FramePresenter> presenter_;
   std::unique_ptr<SdlAudioOutput> sound_;
   std::map<std::int64_t, int> fingers_;  // SDL's finger ids to ours
+  std::set<std::int64_t> cancelled_;     // SDL's fingers whose next lift is a cancel
   bool mouseFinger_ = false;
   std::vector<int> children_;  // URL openers to reap
 };
